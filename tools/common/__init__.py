@@ -1,0 +1,1 @@
+"""Reading of source lists and writing of C++ tables, shared by the build tools."""

@@ -1,0 +1,1 @@
+"""The catalogue compiler: checked source lists in, constant C++ tables out."""

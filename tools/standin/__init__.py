@@ -1,0 +1,1 @@
+"""The stand-in catalogue: the known rows, filled up to the full size with placeholders."""
