@@ -43,8 +43,8 @@ def _check_blocks(catalogue):
     for block in blocks:
         _follow(blocks, block, catalogue.formulare, block.jahr, block.vordruck)
         _follow(blocks, block, blocks, block.jahr, block.vordruck, block.oberBlockNr)
-        if (block.blockNr == TOP_BLOCK) != (block.blockNr == block.oberBlockNr):
-            blocks.refuse(block, f"block {TOP_BLOCK}, and no other, encloses itself")
+        if block.blockNr == TOP_BLOCK and block.oberBlockNr != TOP_BLOCK:
+            blocks.refuse(block, f"block {TOP_BLOCK} must enclose itself")
     for block in blocks:
         visited = set()
         outer = block

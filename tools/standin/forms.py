@@ -24,7 +24,8 @@ def make_forms(known):
         for form in sorted(of_year, key=lambda form: form.vordruck not in last_id):
             if not hasattr(form, "sortId"):
                 first = _FIRST_FREE_SORT_ID[form.unterfallArt]
-                wishes = itertools.chain([last_id.get(form.vordruck, first)], itertools.count(first))
+                last = last_id.get(form.vordruck, first)
+                wishes = itertools.chain([last], itertools.count(first))
                 form.sortId = next(wish for wish in wishes if wish not in taken)
                 taken.add(form.sortId)
                 last_id[form.vordruck] = form.sortId

@@ -38,7 +38,8 @@ def _key_figure(field, line):
 def _first_copy(known, fields, count):
     by_code = {field.feldkennung: field for field in fields}
     rows = [_key_figure(field, 1) for field in fields]
-    rows += (_key_figure(by_code[r.feldkennung], r.zeilenindex) for r in known if r.zeilenindex != 1)
+    further = [row for row in known if row.zeilenindex != 1]
+    rows += (_key_figure(by_code[row.feldkennung], row.zeilenindex) for row in further)
     made_up = [field for field in fields if not field.known]
     rows += [_key_figure(field, 2) for field in spread(made_up, count - len(rows))]
     overlay(layouts.KENNZAHLEN, rows, known)
