@@ -1,0 +1,40 @@
+#include "tamo/frame/DataServiceFactory.h"
+
+#include "tamo/admin/impl/AdminDataServiceImpl.h"
+#include "tamo/frame/Log.h"
+#include "tamo/frame/Registry.h"
+
+namespace {
+
+constexpr tamo::Log kLog("tamodata.tamo.frame.DataServiceFactory");
+
+enum ServiceNumber { kEstNds = 0, kMaster = 1, kError = 2, kAdmin = 3, kPrint = 4 };
+
+template <class Implementation>
+Service* create() {
+  return new Implementation;
+}
+
+constexpr tamo::RegistryEntry<Service> kServices[] = {
+    {kAdmin, "tamodata.service.AdminDataService", create<AdminDataServiceImpl>},
+};
+
+template <class Interface>
+Interface* service(ServiceNumber number) {
+  return static_cast<Interface*>(DataServiceFactory::getService(number));
+}
+
+}  // namespace
+
+Service* DataServiceFactory::getService(int number) {
+  const auto scope = kLog.method("getService");
+  const auto* entry = tamo::findEntry<Service>(kServices, number);
+  if (!entry) {
+    kLog.error("Unbekanntes Service. Kann Service von diesem Typ nicht erzeugen: ", number);
+    return nullptr;
+  }
+  kLog.debug("Erzeuge Service: ", [&] { return entry->className(); });
+  return entry->obtain(ObjectLifetimeManager::instance());
+}
+
+AdminDataService* getAdminDataService() { return service<AdminDataService>(kAdmin); }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "tamo/Export.h"
+#include "tamo/frame/Service.h"
+
+class AdminDataService;
+
+/// The registry of the services. A service is created on first use and lives until the lifetime
+/// manager releases it, so nobody keeps the pointer beyond the call at hand.
+class TAMODATA_API DataServiceFactory {
+ public:
+  DataServiceFactory() = delete;
+
+  /// The service of that number; null, with an error line, for an unknown number.
+  static Service* getService(int number);
+};
+
+TAMODATA_API AdminDataService* getAdminDataService();

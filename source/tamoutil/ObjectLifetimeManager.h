@@ -1,0 +1,77 @@
+#pragma once
+
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "tamoutil/Export.h"
+
+/// What the lifetime manager holds, whatever the type of the object behind it.
+class TAMOUTIL_API CleanupAdapter {
+ public:
+  CleanupAdapter() = default;
+  CleanupAdapter(const CleanupAdapter&) = delete;
+  CleanupAdapter& operator=(const CleanupAdapter&) = delete;
+  virtual ~CleanupAdapter();
+
+  /// Releases the object; the adapter stays registered, empty.
+  virtual void cleanup();
+};
+
+/// Owns one registered object.
+template <class T>
+class ManagedObject final : public CleanupAdapter {
+ public:
+  explicit ManagedObject(std::unique_ptr<T> object) : object_(std::move(object)) {}
+
+  void cleanup() override { object_.reset(); }
+
+  /// Null once the object is released.
+  T* get() const { return object_.get(); }
+
+ private:
+  std::unique_ptr<T> object_;
+};
+
+/// Owns the process-wide objects of its users, by name, and releases them newest first.
+class TAMOUTIL_API ObjectLifetimeManager {
+ public:
+  ObjectLifetimeManager(const ObjectLifetimeManager&) = delete;
+  ObjectLifetimeManager& operator=(const ObjectLifetimeManager&) = delete;
+
+  static ObjectLifetimeManager& instance();
+
+  /// Takes ownership of `object`, also when it throws, and replaces what stood under `name`.
+  template <class T>
+  void addObject(const std::string& name, T* object) {
+    std::unique_ptr<T> owned(object);
+    add(name, std::make_unique<ManagedObject<T>>(std::move(owned)));
+  }
+
+  /// The object that `addObject<T>` registered under `name`; null if absent or released.
+  template <class T>
+  T* findObject(std::string_view name) const {
+    const auto found = managedObjectMap_.find(name);
+    if (found == managedObjectMap_.end()) return nullptr;
+    return static_cast<const ManagedObject<T>*>(found->second)->get();
+  }
+
+  /// Releases and forgets every object whose name begins with `prefix`. A library calls this as
+  /// it is unloaded, while the code of its objects is still there.
+  void releaseObjects(std::string_view prefix) noexcept;
+
+  /// Every adapter stands in both containers; the list keeps the order of registration.
+  static std::map<std::string, CleanupAdapter*, std::less<>> managedObjectMap_;
+  static std::list<CleanupAdapter*> managedObjectList_;
+
+ private:
+  ObjectLifetimeManager();
+  ~ObjectLifetimeManager();
+
+  void add(const std::string& name, std::unique_ptr<CleanupAdapter> adapter);
+
+  static ObjectLifetimeManager instance_;
+};

@@ -1,0 +1,3 @@
+#include "tamoutil/TamoObject.h"
+
+TamoObject::~TamoObject() = default;
