@@ -1,0 +1,23 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+inline constexpr std::string_view CSV_SEPARATOR = ";";
+
+namespace tamo {
+
+/// Appends one line: every value in double quotes, with its own double quotes doubled.
+inline void appendCsvLine(std::string& csv, std::initializer_list<std::string_view> values) {
+  std::string_view separator;
+  for (const std::string_view value : values) {
+    csv.append(separator).push_back('"');
+    for (const char c : value) csv.append(c == '"' ? 2 : 1, c);
+    csv.push_back('"');
+    separator = CSV_SEPARATOR;
+  }
+  csv.push_back('\n');
+}
+
+}  // namespace tamo
