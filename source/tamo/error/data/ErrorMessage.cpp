@@ -1,0 +1,25 @@
+#include "tamo/error/data/ErrorMessage.h"
+
+#include <ostream>
+
+ErrorMessageCode::ErrorMessageCode(const std::string& code, const std::string& text,
+                                   bool formalerFehler)
+    : Code(code), Text(text), FormalerFehler(formalerFehler) {}
+
+std::ostream& operator<<(std::ostream& out, const ErrorMessageCode& code) {
+  return out << "ErrorMessageCode:={Code=" << code.Code << ", Text=" << code.Text
+             << ", FormalerFehler=" << code.FormalerFehler << "}" << std::endl;
+}
+
+ErrorMessageFeld::ErrorMessageFeld(const std::string& feldkennung, const std::string& zeilenIndex,
+                                   const std::string& lfdNrVordruck,
+                                   const std::string& privateKennNummer,
+                                   const std::string& feldText)
+    : Feldkennung(feldkennung),
+      ZeilenIndex(zeilenIndex),
+      LfdNrVordruck(lfdNrVordruck),
+      PrivateKennNummer(privateKennNummer),
+      FeldText(feldText) {}
+
+ErrorMessage::ErrorMessage(const ::SteuerSchluessel& steuerSchluessel, const std::string& jahr)
+    : SteuerSchluessel(steuerSchluessel), Jahr(jahr) {}
