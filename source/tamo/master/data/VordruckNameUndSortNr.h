@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "tamo/Export.h"
+#include "tamoutil/TamoObject.h"
+
+/// The form on which a field stands.
+class TAMODATA_API VordruckNameUndSortNr : public TamoObject {
+ public:
+  VordruckNameUndSortNr() = default;
+  VordruckNameUndSortNr(std::string vordruckName, std::int32_t sortNr)
+      : VordruckName(std::move(vordruckName)), SortNr(sortNr) {}
+
+  std::string VordruckName;
+  std::int32_t SortNr = 0;
+};
