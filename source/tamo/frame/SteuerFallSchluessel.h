@@ -1,7 +1,6 @@
 #pragma once
 
-#include <assert.h>
-#include <stddef.h>
+#include "tamo/frame/RecordLayout.h"
 
 /// The key of a tax case as callers pass it. A text ends at its NUL or before its last byte.
 typedef struct SteuerFallSchluessel {
@@ -10,6 +9,6 @@ typedef struct SteuerFallSchluessel {
   char SteuerId2[12];
 } SteuerFallSchluessel;
 
-static_assert(offsetof(SteuerFallSchluessel, SteuerId1) == 14, "layout");
-static_assert(offsetof(SteuerFallSchluessel, SteuerId2) == 26, "layout");
+TAMODATA_OFFSET(SteuerFallSchluessel, SteuerId1, 14);
+TAMODATA_OFFSET(SteuerFallSchluessel, SteuerId2, 26);
 static_assert(sizeof(SteuerFallSchluessel) == 38, "layout");

@@ -32,9 +32,7 @@ std::string EstNds::toString() const {
   return text;
 }
 
-std::vector<std::string> EstNds::diff(EstNds& a, EstNds& b) {
-  return tamo::diffReturn(a, b, &EstNdsDatenteil::Feldkennung);
-}
+std::vector<std::string> EstNds::diff(EstNds& a, EstNds& b) { return tamo::diffReturn(a, b); }
 
 std::ostream& operator<<(std::ostream& out, const EstNds& estNds) {
   return out << estNds.toString() << std::endl;

@@ -56,7 +56,7 @@ int EstNdsDatenteil::getLfdNrVordruckAsInt() { return parseLeading(LfdNrVordruck
 int EstNdsDatenteil::getLaengeAsInt() { return parseLeading(Laenge); }
 int EstNdsDatenteil::getLaengeKzAsInt() { return parseLeading(LaengeKz); }
 
-std::string EstNdsDatenteil::getNdsDatenteil() { return tamo::ndsDatenteil(*this, Feldkennung); }
+std::string EstNdsDatenteil::getNdsDatenteil() { return tamo::ndsDatenteil(*this); }
 
 std::string EstNdsDatenteil::toString() const {
   const std::string fields =
@@ -81,7 +81,7 @@ std::string EstNdsDatenteil::toString() const {
 }
 
 std::vector<std::string> EstNdsDatenteil::diff(const EstNdsDatenteil& a, const EstNdsDatenteil& b) {
-  return tamo::diffDatenteil(a, b, &EstNdsDatenteil::Feldkennung).lines();
+  return tamo::diffDatenteil(a, b).lines();
 }
 
 std::ostream& operator<<(std::ostream& out, const EstNdsDatenteil& datenteil) {

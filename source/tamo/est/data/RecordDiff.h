@@ -5,10 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "tamo/est/data/RecordTexts.h"
 #include "tamo/frame/Concat.h"
 
 // The comparisons that the record model shares with its `Info` twins, written over the member
-// names. The twins spell the field code differently, so it is passed as a pointer to member.
+// names.
 namespace tamo {
 
 /// Collects one line for each pair of texts that differ.
@@ -69,13 +70,12 @@ Differences diffVorsatz(const Vorsatz& a, const Vorsatz& b) {
 }
 
 template <class Datenteil>
-Differences diffDatenteil(const Datenteil& a, const Datenteil& b,
-                          std::string Datenteil::*feldkennung) {
+Differences diffDatenteil(const Datenteil& a, const Datenteil& b) {
   Differences differences;
   differences.compareTaxCases(a.SteuerSchluessel, b.SteuerSchluessel);
-  const std::string& at = a.*feldkennung;
+  const std::string& at = feldkennungOf(a);
   differences.compareAt(at, "Jahr", a.Jahr, b.Jahr);
-  differences.compareAt(at, "FeldKennung", a.*feldkennung, b.*feldkennung);
+  differences.compareAt(at, "FeldKennung", at, feldkennungOf(b));
   differences.compareAt(at, "Zeilenindex", a.ZeilenIndex, b.ZeilenIndex);
   differences.compareAt(at, "LfdNrVordruck", a.LfdNrVordruck, b.LfdNrVordruck);
   differences.compareAt(at, "PrivateKennNummer", a.PrivateKennNummer, b.PrivateKennNummer);
@@ -86,9 +86,9 @@ Differences diffDatenteil(const Datenteil& a, const Datenteil& b,
 
 /// The lines of the headers, then those of the data parts paired by position. Lists of different
 /// lengths are not compared; their field codes are listed instead.
-template <class Return, class Datenteil>
-std::vector<std::string> diffReturn(const Return& a, const Return& b,
-                                    std::string Datenteil::*feldkennung) {
+template <class Return>
+std::vector<std::string> diffReturn(const Return& a, const Return& b) {
+  using Datenteil = typename decltype(a.Datenteile)::value_type;
   std::vector<std::string> lines = decltype(a.Vorsatz)::diff(a.Vorsatz, b.Vorsatz);
   if (a.Datenteile.size() == b.Datenteile.size()) {
     for (std::size_t i = 0; i < a.Datenteile.size(); ++i) {
@@ -103,7 +103,7 @@ std::vector<std::string> diffReturn(const Return& a, const Return& b,
     std::string list;
     std::string_view separator;
     for (const Datenteil& datenteil : of.Datenteile) {
-      list.append(std::exchange(separator, ", ")).append(datenteil.*feldkennung);
+      list.append(std::exchange(separator, ", ")).append(feldkennungOf(datenteil));
     }
     return list;
   };

@@ -13,6 +13,16 @@ inline std::string_view orIfEmpty(std::string_view text, std::string_view substi
   return text.empty() ? substitute : text;
 }
 
+/// The field code of a data part: the one member that the twins spell differently.
+template <class Datenteil>
+const std::string& feldkennungOf(const Datenteil& datenteil) {
+  if constexpr (requires { datenteil.Feldkennung; }) {
+    return datenteil.Feldkennung;
+  } else {
+    return datenteil.FeldKennung;
+  }
+}
+
 /// What `getWert` delivers for a value that does not have its declared length. A negative length
 /// throws `std::length_error`.
 inline std::string placeholderWert(int laenge) {
@@ -66,12 +76,11 @@ std::string describeVorsatz(const Vorsatz& v) {
                    {"OeffSchl", v.OeffSchl}});
 }
 
-/// The twins spell the member `feldkennung` differently.
 template <class Datenteil>
-std::string ndsDatenteil(const Datenteil& d, std::string_view feldkennung) {
+std::string ndsDatenteil(const Datenteil& d) {
   using tamoutil::formatNumeric;
   const std::string format = concat({orIfEmpty(d.Format, " "), "    "});
-  return concat({" ", feldkennung, d.ZeilenIndex, format, d.Laenge, d.getWert()}) +
+  return concat({" ", feldkennungOf(d), d.ZeilenIndex, format, d.Laenge, d.getWert()}) +
          concat({formatNumeric(d.SachBereich, 3), formatNumeric(d.UnterSachBereich, 6),
                  formatNumeric(d.KennZahl, 3), format, formatNumeric(d.LaengeKz, 3), d.WertKz});
 }
