@@ -3,6 +3,7 @@
 #include "tamo/admin/impl/AdminDataServiceImpl.h"
 #include "tamo/frame/Log.h"
 #include "tamo/frame/Registry.h"
+#include "tamo/master/data/impl/MasterDataServiceImpl.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ Service* create() {
 }
 
 constexpr tamo::RegistryEntry<Service> kServices[] = {
+    {kMaster, "tamodata.service.MasterDataService", create<MasterDataServiceImpl>},
     {kAdmin, "tamodata.service.AdminDataService", create<AdminDataServiceImpl>},
 };
 
@@ -37,4 +39,5 @@ Service* DataServiceFactory::getService(int number) {
   return entry->obtain(ObjectLifetimeManager::instance());
 }
 
+MasterDataService* getMasterDataService() { return service<MasterDataService>(kMaster); }
 AdminDataService* getAdminDataService() { return service<AdminDataService>(kAdmin); }

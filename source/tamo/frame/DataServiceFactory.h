@@ -4,6 +4,7 @@
 #include "tamo/frame/Service.h"
 
 class AdminDataService;
+class MasterDataService;
 
 /// The registry of the services. A service is created on first use and lives until the lifetime
 /// manager releases it, so nobody keeps the pointer beyond the call at hand.
@@ -15,4 +16,5 @@ class TAMODATA_API DataServiceFactory {
   static Service* getService(int number);
 };
 
+TAMODATA_API MasterDataService* getMasterDataService();
 TAMODATA_API AdminDataService* getAdminDataService();

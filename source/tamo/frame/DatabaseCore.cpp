@@ -2,6 +2,15 @@
 
 #include "tamo/frame/Log.h"
 #include "tamo/frame/Registry.h"
+#include "tamo/master/data/impl/BlockTabelle.h"
+#include "tamo/master/data/impl/BlocktextTabelle.h"
+#include "tamo/master/data/impl/ErrorTextTabelle.h"
+#include "tamo/master/data/impl/FeldTabelle.h"
+#include "tamo/master/data/impl/FeldtextTabelle.h"
+#include "tamo/master/data/impl/FinanzamtTabelle.h"
+#include "tamo/master/data/impl/FormularTabelle.h"
+#include "tamo/master/data/impl/KennzahlTabelle.h"
+#include "tamo/master/data/impl/ZeichenformatTabelle.h"
 
 namespace {
 
@@ -28,7 +37,17 @@ DataTabelle* create() {
   return new Table;
 }
 
-constexpr std::span<const tamo::RegistryEntry<DataTabelle>> kTables;
+constexpr tamo::RegistryEntry<DataTabelle> kTables[] = {
+    {kErrorText, "tamodata.table.ErrorTextTabelle", create<ErrorTextTabelle>},
+    {kFeld, "tamodata.table.FeldTabelle", create<FeldTabelle>},
+    {kFinanzamt, "tamodata.table.FinanzamtTabelle", create<FinanzamtTabelle>},
+    {kFormular, "tamodata.table.FormularTabelle", create<FormularTabelle>},
+    {kZeichenformat, "tamodata.table.ZeichenformatTabelle", create<ZeichenformatTabelle>},
+    {kFeldtext, "tamodata.table.FeldtextTabelle", create<FeldtextTabelle>},
+    {kKennzahl, "tamodata.table.KennzahlTabelle", create<KennzahlTabelle>},
+    {kBlock, "tamodata.table.BlockTabelle", create<BlockTabelle>},
+    {kBlocktext, "tamodata.table.BlocktextTabelle", create<BlocktextTabelle>},
+};
 
 template <class Table>
 Table* table(TableNumber number) {
@@ -51,3 +70,15 @@ DataTabelle* DatabaseCore::getTabelle(int number) {
   kLog.debug("Erzeuge Table: ", [&] { return entry->className(); });
   return entry->obtain(manager);
 }
+
+ErrorTextTabelle* getErrorTextTabelle() { return table<ErrorTextTabelle>(kErrorText); }
+FeldTabelle* getFeldTabelle() { return table<FeldTabelle>(kFeld); }
+FinanzamtTabelle* getFinanzamtTabelle() { return table<FinanzamtTabelle>(kFinanzamt); }
+FormularTabelle* getFormularTabelle() { return table<FormularTabelle>(kFormular); }
+ZeichenformatTabelle* getZeichenformatTabelle() {
+  return table<ZeichenformatTabelle>(kZeichenformat);
+}
+FeldtextTabelle* getFeldtextTabelle() { return table<FeldtextTabelle>(kFeldtext); }
+KennzahlTabelle* getKennzahlTabelle() { return table<KennzahlTabelle>(kKennzahl); }
+BlockTabelle* getBlockTabelle() { return table<BlockTabelle>(kBlock); }
+BlocktextTabelle* getBlocktextTabelle() { return table<BlocktextTabelle>(kBlocktext); }
