@@ -1,6 +1,7 @@
 #include "tamo/frame/DataServiceFactory.h"
 
 #include "tamo/admin/impl/AdminDataServiceImpl.h"
+#include "tamo/error/data/impl/ErrorDataServiceImpl.h"
 #include "tamo/frame/Log.h"
 #include "tamo/frame/Registry.h"
 #include "tamo/master/data/impl/MasterDataServiceImpl.h"
@@ -18,6 +19,7 @@ Service* create() {
 
 constexpr tamo::RegistryEntry<Service> kServices[] = {
     {kMaster, "tamodata.service.MasterDataService", create<MasterDataServiceImpl>},
+    {kError, "tamodata.service.ErrorDataService", create<ErrorDataServiceImpl>},
     {kAdmin, "tamodata.service.AdminDataService", create<AdminDataServiceImpl>},
 };
 
@@ -40,4 +42,5 @@ Service* DataServiceFactory::getService(int number) {
 }
 
 MasterDataService* getMasterDataService() { return service<MasterDataService>(kMaster); }
+ErrorDataService* getErrorDataService() { return service<ErrorDataService>(kError); }
 AdminDataService* getAdminDataService() { return service<AdminDataService>(kAdmin); }

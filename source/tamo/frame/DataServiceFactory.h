@@ -4,7 +4,9 @@
 #include "tamo/frame/Service.h"
 
 class AdminDataService;
+class ErrorDataService;
 class MasterDataService;
+class PrintDataService;
 
 /// The registry of the services. A service is created on first use and lives until the lifetime
 /// manager releases it, so nobody keeps the pointer beyond the call at hand.
@@ -17,4 +19,6 @@ class TAMODATA_API DataServiceFactory {
 };
 
 TAMODATA_API MasterDataService* getMasterDataService();
+TAMODATA_API ErrorDataService* getErrorDataService();
 TAMODATA_API AdminDataService* getAdminDataService();
+TAMODATA_API PrintDataService* getPrintDataService();

@@ -1,5 +1,6 @@
 #include "tamo/frame/DatabaseCore.h"
 
+#include "tamo/error/data/impl/ErrorCodeTabelle.h"
 #include "tamo/frame/Log.h"
 #include "tamo/frame/Registry.h"
 #include "tamo/master/data/impl/BlockTabelle.h"
@@ -11,6 +12,7 @@
 #include "tamo/master/data/impl/FormularTabelle.h"
 #include "tamo/master/data/impl/KennzahlTabelle.h"
 #include "tamo/master/data/impl/ZeichenformatTabelle.h"
+#include "tamo/print/data/impl/BlockVerwendungTabelle.h"
 
 namespace {
 
@@ -38,6 +40,7 @@ DataTabelle* create() {
 }
 
 constexpr tamo::RegistryEntry<DataTabelle> kTables[] = {
+    {kErrorCode, "tamodata.table.ErrorCodeTabelle", create<ErrorCodeTabelle>},
     {kErrorText, "tamodata.table.ErrorTextTabelle", create<ErrorTextTabelle>},
     {kFeld, "tamodata.table.FeldTabelle", create<FeldTabelle>},
     {kFinanzamt, "tamodata.table.FinanzamtTabelle", create<FinanzamtTabelle>},
@@ -47,6 +50,7 @@ constexpr tamo::RegistryEntry<DataTabelle> kTables[] = {
     {kKennzahl, "tamodata.table.KennzahlTabelle", create<KennzahlTabelle>},
     {kBlock, "tamodata.table.BlockTabelle", create<BlockTabelle>},
     {kBlocktext, "tamodata.table.BlocktextTabelle", create<BlocktextTabelle>},
+    {kBlockVerwendung, "tamodata.table.BlockVerwendungTabelle", create<BlockVerwendungTabelle>},
 };
 
 template <class Table>
@@ -71,6 +75,7 @@ DataTabelle* DatabaseCore::getTabelle(int number) {
   return entry->obtain(manager);
 }
 
+ErrorCodeTabelle* getErrorCodeTabelle() { return table<ErrorCodeTabelle>(kErrorCode); }
 ErrorTextTabelle* getErrorTextTabelle() { return table<ErrorTextTabelle>(kErrorText); }
 FeldTabelle* getFeldTabelle() { return table<FeldTabelle>(kFeld); }
 FinanzamtTabelle* getFinanzamtTabelle() { return table<FinanzamtTabelle>(kFinanzamt); }
@@ -82,3 +87,6 @@ FeldtextTabelle* getFeldtextTabelle() { return table<FeldtextTabelle>(kFeldtext)
 KennzahlTabelle* getKennzahlTabelle() { return table<KennzahlTabelle>(kKennzahl); }
 BlockTabelle* getBlockTabelle() { return table<BlockTabelle>(kBlock); }
 BlocktextTabelle* getBlocktextTabelle() { return table<BlocktextTabelle>(kBlocktext); }
+BlockVerwendungTabelle* getBlockVerwendungTabelle() {
+  return table<BlockVerwendungTabelle>(kBlockVerwendung);
+}

@@ -5,6 +5,8 @@
 
 class BlockTabelle;
 class BlocktextTabelle;
+class BlockVerwendungTabelle;
+class ErrorCodeTabelle;
 class ErrorTextTabelle;
 class FeldTabelle;
 class FeldtextTabelle;
@@ -23,6 +25,7 @@ class TAMODATA_API DatabaseCore {
   static DataTabelle* getTabelle(int number);
 };
 
+TAMODATA_API ErrorCodeTabelle* getErrorCodeTabelle();
 TAMODATA_API ErrorTextTabelle* getErrorTextTabelle();
 TAMODATA_API FeldTabelle* getFeldTabelle();
 TAMODATA_API FinanzamtTabelle* getFinanzamtTabelle();
@@ -32,3 +35,4 @@ TAMODATA_API FeldtextTabelle* getFeldtextTabelle();
 TAMODATA_API KennzahlTabelle* getKennzahlTabelle();
 TAMODATA_API BlockTabelle* getBlockTabelle();
 TAMODATA_API BlocktextTabelle* getBlocktextTabelle();
+TAMODATA_API BlockVerwendungTabelle* getBlockVerwendungTabelle();

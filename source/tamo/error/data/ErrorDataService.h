@@ -32,8 +32,7 @@ class TAMODATA_API ErrorDataService : public Service {
   /// The first code stored for the data part; null if it has none.
   virtual ErrorCode getErrorCodeByDatenteil(const EstNdsDatenteilKey& key) = 0;
 
-  /// `getErrorCodesByVorsatz`, grouped by data part. Throws `boost::bad_lexical_cast` if a group
-  /// begins with a formal error and its field code is not a number.
+  /// `getErrorCodesByVorsatz`, grouped by data part.
   virtual ErrorMessage getErrorMessageByVorsatz(const SteuerSchluessel& steuerSchluessel,
                                                 const std::string& jahr) = 0;
 
