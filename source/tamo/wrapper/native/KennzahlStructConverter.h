@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "tamo/Export.h"
+#include "tamo/master/data/Kennzahl.h"
 #include "tamo/wrapper/native/Records.h"
-
-class Kennzahl;
 
 class TAMODATA_API KennzahlStructConverter {
  public:

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tamo/est/data/EstConstants.h"
+#include "tamo/est/data/RecordTexts.h"
+#include "tamo/frame/Slots.h"
+#include "tamo/wrapper/native/CHeap.h"
+#include "tamo/wrapper/native/Conversions.h"
+#include "tamo/wrapper/native/EdsColumns.h"
+#include "tamoutil/Numbers.h"
+#include "tamoutil/Text.h"
+
+// A return as fixed-width texts: what `EstNdsConverter` and `EstNdsInfoConverter` have in common.
+namespace tamo {
+
+inline constexpr std::string_view kEdsLineEnd = WINDOWS_ENDL_CH_CONST;
+
+/// A text in the making: its kind, blanks and the line end.
+class EdsText {
+ public:
+  EdsText(char kind, std::size_t length) : text_(allocate<char>(length + 1)) {
+    char* const end = std::fill_n(text_.get(), length - kEdsLineEnd.size(), ' ');
+    kEdsLineEnd.copy(end, kEdsLineEnd.size());
+    *text_ = kind;
+  }
+
+  /// The column is counted from `start`, and must lie inside the text.
+  void write(Column column, std::string_view value, std::size_t start = 0) {
+    writeField({text_.get() + start + column.position, column.width}, value);
+  }
+
+  void writeBlankFilled(Column column, std::string_view value) {
+    write(column, tamoutil::formatLeft(value, static_cast<int>(column.width)));
+  }
+
+  [[nodiscard]] char* release() { return text_.release(); }
+
+ private:
+  CPtr<char> text_;
+};
+
+/// Where a data part's value is written.
+template <class Datenteil>
+Column wertColumn(const Datenteil& datenteil) {
+  const int laenge = std::max(tamoutil::parseLeading(datenteil.Laenge), 0);
+  return {edsd::kWertPosition, static_cast<std::size_t>(laenge)};
+}
+
+/// The length of the data text, without its NUL. Throws `std::length_error` if the text's size
+/// would not fit an `int`.
+template <class Datenteil>
+int edsDLength(const std::vector<Datenteil>& datenteile) {
+  std::uint64_t length = edsd::kHeadLength + kEdsLineEnd.size();
+  for (const Datenteil& datenteil : datenteile) length += wertColumn(datenteil).end();
+  if (length >= std::numeric_limits<int>::max()) throw std::length_error("EDS-D text too long");
+  return static_cast<int>(length);
+}
+
+template <class Vorsatz>
+EdsText writeEdsV(const Vorsatz& vorsatz) {
+  using namespace edsv;
+  EdsText text('V', kLength);
+  forEachPlainColumn(vorsatz, [&](Column column, auto& member) { text.write(column, member); });
+  text.writeBlankFilled(kStNr, vorsatz.SteuerSchluessel.getSteuerNr());
+  text.writeBlankFilled(kSteuerId1, vorsatz.SteuerSchluessel.getSteuerId1());
+  text.writeBlankFilled(kSteuerId2, vorsatz.SteuerSchluessel.getSteuerId2());
+  text.write(kTestmerker, orIfEmpty(vorsatz.Testmerker, EMPTY_TEST_MERKER));
+  text.write(kArtAdrRueck, vorsatz.ArtAdrRueck);
+  text.write(kAdrRueck, vorsatz.AdrRueck);
+  // The one field that is followed by blanks instead of NUL bytes.
+  text.write({kOeffSchl.position, std::min(vorsatz.OeffSchl.size(), kOeffSchl.width)},
+             vorsatz.OeffSchl);
+  return text;
+}
+
+template <class Return>
+EdsText writeEdsD(const Return& nds) {
+  using namespace edsd;
+  EdsText text('D', edsDLength(nds.Datenteile));
+  edsv::forEachPlainColumn(nds.Vorsatz, [&](Column column, auto& member) {
+    if (column.end() <= edsv::kVorgang.end()) text.write(column, member);
+  });
+  text.writeBlankFilled(edsv::kStNr, nds.Vorsatz.SteuerSchluessel.getSteuerNr());
+  text.writeBlankFilled(kSteuerId1, nds.Vorsatz.SteuerSchluessel.getSteuerId1());
+  text.writeBlankFilled(kSteuerId2, nds.Vorsatz.SteuerSchluessel.getSteuerId2());
+
+  std::size_t start = kHeadLength;
+  for (const auto& datenteil : nds.Datenteile) {
+    const Column wert = wertColumn(datenteil);
+    text.write(kFeldkennung, feldkennungOf(datenteil), start);
+    text.write(kZeilenIndex, datenteil.ZeilenIndex, start);
+    text.write(kLfdNrVordruck, datenteil.LfdNrVordruck, start);
+    text.write(kPrivateKennNummer, datenteil.PrivateKennNummer, start);
+    text.write(kLaenge, datenteil.Laenge, start);
+    text.write(wert, datenteil.getWert(), start);
+    start += wert.end();
+  }
+  return text;
+}
+
+/// The caller owns the result.
+template <class Return>
+EingangsdatenStruct* writeEingangsdaten(const Return& nds) {
+  CPtr<EingangsdatenStruct> eingangsdaten = allocate<EingangsdatenStruct>();
+  EdsText edsV = writeEdsV(nds.Vorsatz);
+  EdsText edsD = writeEdsD(nds);
+  *eingangsdaten = {edsV.release(), edsD.release()};
+  return eingangsdaten.release();
+}
+
+/// The header, with `Testmerker` empty for blanks and `AdrRueck` as it stands, untrimmed.
+template <class Vorsatz>
+Vorsatz readEdsV(const char* edsV) {
+  using namespace edsv;
+  using Key = decltype(Vorsatz::SteuerSchluessel);
+  const std::string_view text(edsV, kLineEnd.position);
+  const Key key(std::string(kStNr.in(text)), std::string(kSteuerId1.in(text)),
+                std::string(kSteuerId2.in(text)));
+  Vorsatz vorsatz(key, "");
+  readPlainColumns(text, vorsatz);
+  if (kTestmerker.in(text) != EMPTY_TEST_MERKER) vorsatz.Testmerker = kTestmerker.in(text);
+  vorsatz.ArtAdrRueck = kArtAdrRueck.in(text);
+  vorsatz.AdrRueck = kAdrRueck.in(text);
+  vorsatz.OeffSchl = tamoutil::trim(untilNul(kOeffSchl.in(text)));
+  return vorsatz;
+}
+
+/// Appends the data parts, under the header's tax case and year. `finish(datenteil)` gets each with
+/// its columns as they stand, and says how long its value is.
+template <class Return, class Finish>
+void readEdsD(const char* edsD, Return& nds, Finish finish) {
+  using namespace edsd;
+  for (const char* next = edsD + kHeadLength; *next != '\r' && *next != '\0';) {
+    const std::string_view columns(next, kWertPosition);
+    auto& datenteil = nds.Datenteile.emplace_back(
+        nds.Vorsatz.SteuerSchluessel, nds.Vorsatz.Jahr, std::string(kFeldkennung.in(columns)),
+        std::string(kZeilenIndex.in(columns)), std::string(kLfdNrVordruck.in(columns)));
+    datenteil.PrivateKennNummer = kPrivateKennNummer.in(columns);
+    datenteil.Laenge = kLaenge.in(columns);
+    const std::size_t length = finish(datenteil);
+    datenteil.Wert.assign(next + kWertPosition, length);
+    next += kWertPosition + length;
+  }
+}
+
+}  // namespace tamo
