@@ -1,0 +1,30 @@
+#pragma once
+
+#include "tamo/wrapper/native/ReleaseExports.h"
+
+namespace tamo {
+
+/// Takes what one call of a native export hands out, and gives it back on every way out:
+///
+///     tamo::HandedOutArray array;
+///     const int code = _getDruckRecordsFromTableVpeDf(array.out());
+///
+/// It stays null if the export hands out nothing.
+template <class T, auto& release>
+class HandedOut {
+ public:
+  HandedOut() = default;
+  HandedOut(const HandedOut&) = delete;
+  HandedOut& operator=(const HandedOut&) = delete;
+  ~HandedOut() { release(pointer_); }
+
+  T** out() { return &pointer_; }
+  T* get() const { return pointer_; }
+
+ private:
+  T* pointer_ = nullptr;
+};
+
+using HandedOutArray = HandedOut<TamoWrapperArray, _releaseTamoWrapperArray>;
+
+}  // namespace tamo
