@@ -2,6 +2,7 @@
 
 #include "tamo/admin/impl/AdminDataServiceImpl.h"
 #include "tamo/error/data/impl/ErrorDataServiceImpl.h"
+#include "tamo/est/data/impl/EstNdsDataServiceImpl.h"
 #include "tamo/frame/Log.h"
 #include "tamo/frame/Registry.h"
 #include "tamo/master/data/impl/MasterDataServiceImpl.h"
@@ -18,6 +19,7 @@ Service* create() {
 }
 
 constexpr tamo::RegistryEntry<Service> kServices[] = {
+    {kEstNds, "tamodata.service.EstNdsDataService", create<EstNdsDataServiceImpl>},
     {kMaster, "tamodata.service.MasterDataService", create<MasterDataServiceImpl>},
     {kError, "tamodata.service.ErrorDataService", create<ErrorDataServiceImpl>},
     {kAdmin, "tamodata.service.AdminDataService", create<AdminDataServiceImpl>},
@@ -41,6 +43,7 @@ Service* DataServiceFactory::getService(int number) {
   return entry->obtain(ObjectLifetimeManager::instance());
 }
 
+EstNdsDataService* getEstNdsDataService() { return service<EstNdsDataService>(kEstNds); }
 MasterDataService* getMasterDataService() { return service<MasterDataService>(kMaster); }
 ErrorDataService* getErrorDataService() { return service<ErrorDataService>(kError); }
 AdminDataService* getAdminDataService() { return service<AdminDataService>(kAdmin); }

@@ -5,6 +5,7 @@
 
 class AdminDataService;
 class ErrorDataService;
+class EstNdsDataService;
 class MasterDataService;
 class PrintDataService;
 
@@ -18,6 +19,7 @@ class TAMODATA_API DataServiceFactory {
   static Service* getService(int number);
 };
 
+TAMODATA_API EstNdsDataService* getEstNdsDataService();
 TAMODATA_API MasterDataService* getMasterDataService();
 TAMODATA_API ErrorDataService* getErrorDataService();
 TAMODATA_API AdminDataService* getAdminDataService();

@@ -1,6 +1,8 @@
 #include "tamo/frame/DatabaseCore.h"
 
 #include "tamo/error/data/impl/ErrorCodeTabelle.h"
+#include "tamo/est/data/impl/EstNdsDatenteilTabelle.h"
+#include "tamo/est/data/impl/EstNdsVorsatzTabelle.h"
 #include "tamo/frame/Log.h"
 #include "tamo/frame/Registry.h"
 #include "tamo/master/data/impl/BlockTabelle.h"
@@ -40,6 +42,8 @@ DataTabelle* create() {
 }
 
 constexpr tamo::RegistryEntry<DataTabelle> kTables[] = {
+    {kEstNdsVorsatz, "tamodata.table.EstNdsVorsatzTabelle", create<EstNdsVorsatzTabelle>},
+    {kEstNdsDatenteil, "tamodata.table.EstNdsDatenteilTabelle", create<EstNdsDatenteilTabelle>},
     {kErrorCode, "tamodata.table.ErrorCodeTabelle", create<ErrorCodeTabelle>},
     {kErrorText, "tamodata.table.ErrorTextTabelle", create<ErrorTextTabelle>},
     {kFeld, "tamodata.table.FeldTabelle", create<FeldTabelle>},
@@ -75,6 +79,12 @@ DataTabelle* DatabaseCore::getTabelle(int number) {
   return entry->obtain(manager);
 }
 
+EstNdsVorsatzTabelle* getEstNdsVorsatzTabelle() {
+  return table<EstNdsVorsatzTabelle>(kEstNdsVorsatz);
+}
+EstNdsDatenteilTabelle* getEstNdsDatenteilTabelle() {
+  return table<EstNdsDatenteilTabelle>(kEstNdsDatenteil);
+}
 ErrorCodeTabelle* getErrorCodeTabelle() { return table<ErrorCodeTabelle>(kErrorCode); }
 ErrorTextTabelle* getErrorTextTabelle() { return table<ErrorTextTabelle>(kErrorText); }
 FeldTabelle* getFeldTabelle() { return table<FeldTabelle>(kFeld); }

@@ -8,6 +8,8 @@ class BlocktextTabelle;
 class BlockVerwendungTabelle;
 class ErrorCodeTabelle;
 class ErrorTextTabelle;
+class EstNdsDatenteilTabelle;
+class EstNdsVorsatzTabelle;
 class FeldTabelle;
 class FeldtextTabelle;
 class FinanzamtTabelle;
@@ -25,6 +27,8 @@ class TAMODATA_API DatabaseCore {
   static DataTabelle* getTabelle(int number);
 };
 
+TAMODATA_API EstNdsVorsatzTabelle* getEstNdsVorsatzTabelle();
+TAMODATA_API EstNdsDatenteilTabelle* getEstNdsDatenteilTabelle();
 TAMODATA_API ErrorCodeTabelle* getErrorCodeTabelle();
 TAMODATA_API ErrorTextTabelle* getErrorTextTabelle();
 TAMODATA_API FeldTabelle* getFeldTabelle();

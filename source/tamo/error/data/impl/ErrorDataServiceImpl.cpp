@@ -24,8 +24,8 @@ bool belongsTo(const ErrorCode& code, const ErrorMessageFeld& group) {
          code.LfdNrVordruck == group.LfdNrVordruck;
 }
 
-std::string privateKennNummer(const EstNdsDatenteilKey&) {
-  const EstNdsDatenteil* datenteil = nullptr;  // Until the record store is in the build.
+std::string privateKennNummer(const EstNdsDatenteilKey& key) {
+  const EstNdsDatenteil* datenteil = getEstNdsDataService()->viewEstNdsDatenteilByKey(key);
   if (!datenteil) return std::string(PRIVATE_KENNNUMMER_NOT_EXISTING);
   if (datenteil->PrivateKennNummer.empty()) return std::string(PRIVATE_KENNNUMMER_NOT_SET);
   return datenteil->PrivateKennNummer;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "tamo/est/data/EstNdsDatenteil.h"
+#include "tamo/est/data/impl/DatenteilSelection.h"
+#include "tamo/est/data/impl/PositionIndex.h"
+
+namespace tamo {
+
+/// The data parts of one return with their six indexes, whose keys can therefore leave out tax case
+/// and year. Parts are only appended or changed in place, so a position keeps naming the same part.
+struct IndexedDatenteile {
+  /// Files a part in every index, or anew in one, under the texts that it has now.
+  void file(Position position);
+  void fileByKennzahl(Position position);
+  void fileByVordruck(Position position);
+
+  /// The parts that one of the indexes has under the key.
+  DatenteilSelection select(const PositionIndex& index, const PositionIndex::Key& key) const;
+
+  std::vector<EstNdsDatenteil> datenteile;
+
+  PositionIndex keyIndex;                     ///< Feldkennung, ZeilenIndex, LfdNrVordruck
+  PositionIndex vorsatzDatenteilSubKeyIndex;  ///< The same, for the search for doublets.
+  PositionIndex resetKennzahlKeyIndex;        ///< SachBereich, UnterSachBereich, KennZahl
+  PositionIndex feldKeyIndex;                 ///< Feldkennung, LfdNrVordruck
+  PositionIndex vordruckKeyIndex;             ///< VordruckName, LfdNrVordruck
+  PositionIndex vorsatzFeldKeyIndex;          ///< Feldkennung
+};
+
+/// The key of `keyIndex` and of `vorsatzDatenteilSubKeyIndex`.
+inline PositionIndex::Key subKeyOf(const EstNdsDatenteil& datenteil) {
+  return {datenteil.Feldkennung, datenteil.ZeilenIndex, datenteil.LfdNrVordruck};
+}
+
+inline PositionIndex::Key subKeyOf(const EstNdsDatenteilKey& key) {
+  return {key.getFeldkennung(), key.getZeilenIndex(), key.getLfdNrVordruck()};
+}
+
+}  // namespace tamo
