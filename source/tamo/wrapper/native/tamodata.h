@@ -25,6 +25,7 @@
 #include "tamo/wrapper/native/CheckExports.h"
 #include "tamo/wrapper/native/ErrorExports.h"
 #include "tamo/wrapper/native/InputExports.h"
+#include "tamo/wrapper/native/KennzahlExports.h"
 #include "tamo/wrapper/native/OutputExports.h"
 #include "tamo/wrapper/native/PresenceExports.h"
 #include "tamo/wrapper/native/ReferenceExports.h"
