@@ -15,6 +15,7 @@
 #include "tamo/master/data/impl/FinanzamtTabelle.h"
 #include "tamo/master/data/impl/FormularTabelle.h"
 #include "tamo/master/data/impl/KennzahlTabelle.h"
+#include "tamo/master/data/impl/Lookup.h"
 #include "tamo/master/data/impl/ZeichenformatTabelle.h"
 #include "tamoutil/Numbers.h"
 
@@ -187,6 +188,8 @@ MasterDataServiceImpl::mapFeldVordruckStringMapToFeldVordruckNumberMap(
                  "as target\n");
       return {};
     }
+    // Of several spellings of one code, the catalogue's decides, whichever is met first.
+    if (sortIds.contains(*number) && feldkennung != tamo::feldkennungText(*number)) continue;
     sortIds[*number] = formulare->findSortIdByJahrAndVordruckName(jahr, vordruckName);
   }
   return sortIds;
