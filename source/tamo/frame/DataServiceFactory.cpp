@@ -6,6 +6,7 @@
 #include "tamo/frame/Log.h"
 #include "tamo/frame/Registry.h"
 #include "tamo/master/data/impl/MasterDataServiceImpl.h"
+#include "tamo/print/data/impl/PrintDataServiceImpl.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ constexpr tamo::RegistryEntry<Service> kServices[] = {
     {kMaster, "tamodata.service.MasterDataService", create<MasterDataServiceImpl>},
     {kError, "tamodata.service.ErrorDataService", create<ErrorDataServiceImpl>},
     {kAdmin, "tamodata.service.AdminDataService", create<AdminDataServiceImpl>},
+    {kPrint, "tamodata.service.PrintDataService", create<PrintDataServiceImpl>},
 };
 
 template <class Interface>
@@ -47,3 +49,4 @@ EstNdsDataService* getEstNdsDataService() { return service<EstNdsDataService>(kE
 MasterDataService* getMasterDataService() { return service<MasterDataService>(kMaster); }
 ErrorDataService* getErrorDataService() { return service<ErrorDataService>(kError); }
 AdminDataService* getAdminDataService() { return service<AdminDataService>(kAdmin); }
+PrintDataService* getPrintDataService() { return service<PrintDataService>(kPrint); }
