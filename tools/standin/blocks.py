@@ -89,7 +89,8 @@ def _text(block, line):
         vordruck=block.vordruck,
         blockNr=block.blockNr,
         zeile=line,
-        sort=1,
+        # In the longer blocks, the order by sort number differs from the order by line.
+        sort=0 if line > 1 and block.zeilen > 2 else 1,
         vpeDfId=3 if line == 1 else 15,
         text=placeholder(f"Block {block.blockNr}" if line == 1 else "Beträge\\nin €"),
     )
