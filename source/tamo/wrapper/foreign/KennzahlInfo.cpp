@@ -1,14 +1,11 @@
 #include "tamo/wrapper/foreign/KennzahlInfo.h"
 
 #include <ostream>
-#include <string_view>
 #include <tuple>
 
 #include "tamoutil/Numbers.h"
 
 namespace {
-
-constexpr std::string_view JA_KZ = "J";
 
 auto fieldsOf(const KennzahlInfo& k) {
   return std::tie(k.Jahr, k.Feldkennung, k.LfdNrVordruck, k.Sachbereich, k.UnterSachbereich,

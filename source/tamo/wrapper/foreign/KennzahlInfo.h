@@ -2,9 +2,14 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 #include "tamo/Export.h"
 #include "tamoutil/TamoObject.h"
+
+// The flag `fuehrende0` as a text.
+inline constexpr std::string_view JA_KZ = "J";
+inline constexpr std::string_view NEIN_KZ = "N";
 
 /// One key figure of a field in one form copy: the twin of `Kennzahl`.
 class TAMODATA_API KennzahlInfo : public TamoObject {

@@ -14,6 +14,7 @@ namespace tamo {
 // The exports log in units, which cut across their source files.
 inline constexpr Log kDllLog("tamodata.tamo.wrapper.native.TamoDataDll");
 inline constexpr Log kDllAddLog("tamodata.tamo.wrapper.native.TamoDataDll_add");
+inline constexpr Log kDllPrnLog("tamodata.tamo.wrapper.native.TamoDataDll_prn");
 
 /// One call of an export: marks its begin and end in the log and checks its pointers.
 ///
@@ -21,9 +22,10 @@ inline constexpr Log kDllAddLog("tamodata.tamo.wrapper.native.TamoDataDll_add");
 ///     if (call.lacks(key, jahr)) return 0;
 class ExportCall {
  public:
-  /// `log` and `name` must outlive the call.
-  ExportCall(const Log& log, std::string_view name)
-      : log_(log), name_(name), scope_(log.method(name)) {}
+  /// `log` and `name` must outlive the call. `details` follow the name in the begin mark.
+  template <class... Parts>
+  ExportCall(const Log& log, std::string_view name, const Parts&... details)
+      : log_(log), name_(name), scope_(log.method(name, details...)) {}
 
   /// Whether one of the pointers is null, which is logged as an error.
   template <class... Pointees>
@@ -51,6 +53,7 @@ inline EstNdsVorsatzKey vorsatzKey(const SteuerFallSchluessel* key, const char* 
 
 TAMODATA_API log4cxx::Log4cxx* getTamoDataDllLogger();
 TAMODATA_API log4cxx::Log4cxx* getTamoDataDllAddLogger();
+TAMODATA_API log4cxx::Log4cxx* getTamoDataDllPrnLogger();
 
 /// Writes a step line of the text input, at debug level.
 TAMODATA_API void kxUti_Dologme(const char* method, short action, const char* text, int returnCode);
