@@ -5,16 +5,15 @@
 #include "tamo/est/data/impl/EstNdsDataServiceImpl.h"
 #include "tamo/est/data/impl/EstNdsDatenteilTabelle.h"
 #include "tamo/est/data/impl/EstUtil.h"
+#include "tamo/est/data/impl/RecordStoreLogs.h"
 #include "tamo/frame/DataServiceFactory.h"
 #include "tamo/frame/DatabaseCore.h"
-#include "tamo/frame/Log.h"
 #include "tamo/master/data/MasterDataService.h"
 
 using tamo::DatenteilSelection;
+using tamo::kEstNdsLog;
 
 namespace {
-
-constexpr tamo::Log kLog("tamodata.tamo.est.data.impl.EstNdsDataServiceImpl");
 
 /// A field list of the catalogue.
 class FieldList {
@@ -37,7 +36,7 @@ class FieldList {
 
 long countListed(const DatenteilSelection& selection, const std::string& jahr,
                  const std::string& vordruckIndexName) {
-  const auto scope = kLog.method("internalCountVordruckEintraege");
+  const auto scope = kEstNdsLog.method("internalCountVordruckEintraege");
   if (selection.empty()) return 0;
   const FieldList fields(jahr, vordruckIndexName);
   return static_cast<long>(
@@ -46,7 +45,7 @@ long countListed(const DatenteilSelection& selection, const std::string& jahr,
 
 bool isAnyListed(const DatenteilSelection& selection, const std::string& jahr,
                  const std::string& vordruckIndexName) {
-  const auto scope = kLog.method("internalCheckVordruckEintragExists");
+  const auto scope = kEstNdsLog.method("internalCheckVordruckEintragExists");
   if (selection.empty()) return false;
   const FieldList fields(jahr, vordruckIndexName);
   return std::ranges::any_of(selection, [&](const auto* d) { return fields.contains(*d); });
@@ -58,7 +57,7 @@ bool EstNdsDataServiceImpl::checkFeldExists(const SteuerSchluessel& steuerSchlue
                                             const std::string& jahr, const std::string& feldkennung,
                                             const std::string& zeilenIndex,
                                             const std::string& lfdNrVordruck) {
-  const auto scope = kLog.method("checkFeldExists");
+  const auto scope = kEstNdsLog.method("checkFeldExists");
   const EstNdsDatenteil* datenteil = getEstNdsDatenteilTabelle()->viewFirstByKey(
       {steuerSchluessel, jahr, feldkennung, zeilenIndex, lfdNrVordruck});
   return datenteil && !datenteil->isNull;
@@ -67,7 +66,7 @@ bool EstNdsDataServiceImpl::checkFeldExists(const SteuerSchluessel& steuerSchlue
 bool EstNdsDataServiceImpl::checkOneOfFelderExists(const SteuerSchluessel& steuerSchluessel,
                                                    const std::string& jahr,
                                                    std::vector<std::string>& feldkennungen) {
-  const auto scope = kLog.method("checkOneOfFelderExists");
+  const auto scope = kEstNdsLog.method("checkOneOfFelderExists");
   EstNdsDatenteilTabelle* datenteile = getEstNdsDatenteilTabelle();
   return std::ranges::any_of(feldkennungen, [&](const std::string& feldkennung) {
     return datenteile->checkVorsatzFeldKeyExists({steuerSchluessel, jahr, feldkennung});
@@ -77,7 +76,7 @@ bool EstNdsDataServiceImpl::checkOneOfFelderExists(const SteuerSchluessel& steue
 bool EstNdsDataServiceImpl::checkVordruckEintragExists(const SteuerSchluessel& steuerSchluessel,
                                                        const std::string& jahr,
                                                        const std::string& vordruckIndexName) {
-  const auto scope = kLog.method("checkVordruckEintragExists");
+  const auto scope = kEstNdsLog.method("checkVordruckEintragExists");
   const auto datenteile = getEstNdsDatenteilTabelle()->viewByVorsatzKey({steuerSchluessel, jahr});
   return isAnyListed(tamo::selectAll(datenteile), jahr, vordruckIndexName);
 }
@@ -85,7 +84,7 @@ bool EstNdsDataServiceImpl::checkVordruckEintragExists(const SteuerSchluessel& s
 bool EstNdsDataServiceImpl::checkVordruckLfdNrEintragExists(
     const SteuerSchluessel& steuerSchluessel, const std::string& jahr,
     const std::string& vordruckIndexName, const std::string& lfdNrVordruck) {
-  const auto scope = kLog.method("checkVordruckLfdNrEintragExists");
+  const auto scope = kEstNdsLog.method("checkVordruckLfdNrEintragExists");
   const DatenteilSelection selection = getEstNdsDatenteilTabelle()->viewByVorsatzKeyAndLfdNr(
       {steuerSchluessel, jahr}, lfdNrVordruck);
   return isAnyListed(selection, jahr, vordruckIndexName);
@@ -95,7 +94,7 @@ bool EstNdsDataServiceImpl::checkVordruckLfdNrZeilenEintragExists(
     const SteuerSchluessel& steuerSchluessel, const std::string& jahr,
     const std::string& vordruckIndexName, const std::string& lfdNrVordruck,
     const std::string& zeilenIndex) {
-  const auto scope = kLog.method("checkVordruckLfdNrZeilenEintragExists");
+  const auto scope = kEstNdsLog.method("checkVordruckLfdNrZeilenEintragExists");
   const DatenteilSelection selection = getEstNdsDatenteilTabelle()->viewByVorsatzKeyLfdNrAndZeile(
       {steuerSchluessel, jahr}, lfdNrVordruck, zeilenIndex);
   return isAnyListed(selection, jahr, vordruckIndexName);
@@ -104,14 +103,14 @@ bool EstNdsDataServiceImpl::checkVordruckLfdNrZeilenEintragExists(
 bool EstNdsDataServiceImpl::checkZeilenSequenceByFelder(const EstNdsVorsatzKey& key,
                                                         std::vector<std::string>& feldkennungen,
                                                         const std::string& lfdNrVordruck) {
-  const auto scope = kLog.method("checkZeilenSequenceByFelder");
+  const auto scope = kEstNdsLog.method("checkZeilenSequenceByFelder");
   return EstUtil::checkSequenceSet(
       getEstNdsDatenteilTabelle()->findZeilenByFeldKeys(key, feldkennungen, lfdNrVordruck));
 }
 
 bool EstNdsDataServiceImpl::checkLfdNrSequenceByVorsatzAndVordruck(
     const EstNdsVorsatzKey& key, const std::string& vordruckName) {
-  const auto scope = kLog.method("checkLfdNrSequenceByVorsatzAndVordruck");
+  const auto scope = kEstNdsLog.method("checkLfdNrSequenceByVorsatzAndVordruck");
   return EstUtil::checkSequenceSet(
       getEstNdsDatenteilTabelle()->findLfdNrnByVorsatzAndVordruck(key, vordruckName));
 }
@@ -120,7 +119,7 @@ long EstNdsDataServiceImpl::countVordruckEintraegePerLfdNr(const SteuerSchluesse
                                                            const std::string& jahr,
                                                            const std::string& lfdNrVordruck,
                                                            const std::string& vordruckIndexName) {
-  const auto scope = kLog.method("countVordruckEintraegePerLfdNr");
+  const auto scope = kEstNdsLog.method("countVordruckEintraegePerLfdNr");
   const DatenteilSelection selection = getEstNdsDatenteilTabelle()->viewByVorsatzKeyAndLfdNr(
       {steuerSchluessel, jahr}, lfdNrVordruck);
   return countListed(selection, jahr, vordruckIndexName);
@@ -129,7 +128,7 @@ long EstNdsDataServiceImpl::countVordruckEintraegePerLfdNr(const SteuerSchluesse
 long EstNdsDataServiceImpl::countVordruckLfdNr(const SteuerSchluessel& steuerSchluessel,
                                                const std::string& jahr,
                                                const std::string& vordruckIndexName) {
-  const auto scope = kLog.method("countVordruckLfdNr");
+  const auto scope = kEstNdsLog.method("countVordruckLfdNr");
   const auto datenteile = getEstNdsDatenteilTabelle()->viewByVorsatzKey({steuerSchluessel, jahr});
   if (datenteile.empty()) return 0;
   const FieldList fields(jahr, vordruckIndexName);
@@ -143,7 +142,7 @@ long EstNdsDataServiceImpl::countVordruckLfdNr(const SteuerSchluessel& steuerSch
 long EstNdsDataServiceImpl::countAnlageVLZeilenIndizes(const SteuerSchluessel& steuerSchluessel,
                                                        const std::string& jahr,
                                                        const std::string& lfdNrVordruck) {
-  const auto scope = kLog.method("countAnlageVLZeilenIndizes");
+  const auto scope = kEstNdsLog.method("countAnlageVLZeilenIndizes");
   const auto lines = getEstNdsDatenteilTabelle()->findAnlageVLZeilenIndizesByVorsatzKeyAndLfdNr(
       {steuerSchluessel, jahr}, lfdNrVordruck);
   return static_cast<long>(lines.size());
@@ -152,7 +151,7 @@ long EstNdsDataServiceImpl::countAnlageVLZeilenIndizes(const SteuerSchluessel& s
 long EstNdsDataServiceImpl::countZeilenByVorsatzFeldAndLfdNr(
     const SteuerSchluessel& steuerSchluessel, const std::string& jahr,
     const std::string& feldkennung, const std::string& lfdNrVordruck) {
-  const auto scope = kLog.method("countZeilenByVorsatzFeldAndLfdNr");
+  const auto scope = kEstNdsLog.method("countZeilenByVorsatzFeldAndLfdNr");
   const DatenteilSelection selection = getEstNdsDatenteilTabelle()->viewByVorsatzFeldAndLfdNr(
       {steuerSchluessel, jahr}, feldkennung, lfdNrVordruck);
   return static_cast<long>(selection.size());

@@ -1,18 +1,14 @@
 #include "tamo/est/data/impl/EstNdsDataServiceImpl.h"
 #include "tamo/est/data/impl/EstNdsDatenteilTabelle.h"
 #include "tamo/est/data/impl/EstNdsVorsatzTabelle.h"
+#include "tamo/est/data/impl/RecordStoreLogs.h"
 #include "tamo/frame/Csv.h"
 #include "tamo/frame/DatabaseCore.h"
-#include "tamo/frame/Log.h"
 
-namespace {
-
-constexpr tamo::Log kLog("tamodata.tamo.est.data.impl.EstNdsDataServiceImpl");
-
-}  // namespace
+using tamo::kEstNdsLog;
 
 std::string EstNdsDataServiceImpl::dumpAllVorsaetzeAsCSV() {
-  const auto scope = kLog.method("dumpAllVorsaetzeAsCSV");
+  const auto scope = kEstNdsLog.method("dumpAllVorsaetzeAsCSV");
   std::string csv;
   for (const EstNdsVorsatz& v : getEstNdsVorsatzTabelle()->findAll()) {
     tamo::appendCsvLine(csv, {v.VersionsNr,
@@ -44,7 +40,7 @@ std::string EstNdsDataServiceImpl::dumpAllVorsaetzeAsCSV() {
 }
 
 std::string EstNdsDataServiceImpl::dumpAllDatenteileAsCSV() {
-  const auto scope = kLog.method("dumpAllDatenteileAsCSV");
+  const auto scope = kEstNdsLog.method("dumpAllDatenteileAsCSV");
   std::string csv;
   for (const EstNdsDatenteil* d : getEstNdsDatenteilTabelle()->viewAll()) {
     tamo::appendCsvLine(

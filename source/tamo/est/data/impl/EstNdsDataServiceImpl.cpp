@@ -8,16 +8,16 @@
 #include "tamo/est/data/impl/EstNdsDatenteilTabelle.h"
 #include "tamo/est/data/impl/EstNdsVorsatzTabelle.h"
 #include "tamo/est/data/impl/EstUtil.h"
+#include "tamo/est/data/impl/RecordStoreLogs.h"
 #include "tamo/frame/Concat.h"
 #include "tamo/frame/DataServiceFactory.h"
 #include "tamo/frame/DatabaseCore.h"
-#include "tamo/frame/Log.h"
 #include "tamo/master/data/MasterDataService.h"
 #include "tamoutil/Numbers.h"
 
-namespace {
+using tamo::kEstNdsLog;
 
-constexpr tamo::Log kLog("tamodata.tamo.est.data.impl.EstNdsDataServiceImpl");
+namespace {
 
 /// "Feld mehrfach vorhanden."
 constexpr long kDoubletError = 9980;
@@ -33,14 +33,18 @@ std::string missingVorsatz(std::string_view label, const EstNdsDatenteil& datent
 
 }  // namespace
 
-EstNdsDataServiceImpl::EstNdsDataServiceImpl() { kLog.construction("EstNdsDataServiceImpl()"); }
+EstNdsDataServiceImpl::EstNdsDataServiceImpl() {
+  kEstNdsLog.construction("EstNdsDataServiceImpl()");
+}
 
-EstNdsDataServiceImpl::~EstNdsDataServiceImpl() { kLog.destruction("EstNdsDataServiceImpl()"); }
+EstNdsDataServiceImpl::~EstNdsDataServiceImpl() {
+  kEstNdsLog.destruction("EstNdsDataServiceImpl()");
+}
 
 void EstNdsDataServiceImpl::storeEstNds(const EstNds& estNds) { storeEstNds(EstNds(estNds)); }
 
 void EstNdsDataServiceImpl::storeEstNds(EstNds&& estNds) {
-  const auto scope = kLog.method("storeEstNds");
+  const auto scope = kEstNdsLog.method("storeEstNds");
   EstNdsVorsatzTabelle* vorsaetze = getEstNdsVorsatzTabelle();
   vorsaetze->store(estNds.Vorsatz);
   const EstNdsVorsatzKey key = estNds.Vorsatz.getKey();
@@ -51,24 +55,24 @@ void EstNdsDataServiceImpl::storeEstNds(EstNds&& estNds) {
 }
 
 void EstNdsDataServiceImpl::storeEstNdsVorsatz(const EstNdsVorsatz& vorsatz) {
-  const auto scope = kLog.method("storeEstNdsVorsatz");
+  const auto scope = kEstNdsLog.method("storeEstNdsVorsatz");
   getEstNdsVorsatzTabelle()->store(vorsatz);
 }
 
 void EstNdsDataServiceImpl::createEstNdsDatenteil(const EstNdsDatenteil& datenteil) {
-  const auto scope = kLog.method("createEstNdsDatenteil");
-  kLog.debug([&] { return datenteil.toString(); });
+  const auto scope = kEstNdsLog.method("createEstNdsDatenteil");
+  kEstNdsLog.debug([&] { return datenteil.toString(); });
   if (!hasVorsatz(datenteil)) {
     const std::string message = missingVorsatz("SteuerSchluessel", datenteil);
-    kLog.warn("Vorsatz ist leer");
-    kLog.warn(message);
+    kEstNdsLog.warn("Vorsatz ist leer");
+    kEstNdsLog.warn(message);
     throw message;
   }
   getEstNdsDatenteilTabelle()->create(datenteil);
 }
 
 void EstNdsDataServiceImpl::storeEstNdsDatenteil(const EstNdsDatenteil& datenteil) {
-  const auto scope = kLog.method("storeEstNdsDatenteil");
+  const auto scope = kEstNdsLog.method("storeEstNdsDatenteil");
   if (!hasVorsatz(datenteil)) throw missingVorsatz("Stnr", datenteil);
   EstNdsDatenteilTabelle* datenteile = getEstNdsDatenteilTabelle();
   if (!datenteile->viewByKey(datenteil.getKey()).empty()) datenteile->store(datenteil);
@@ -76,7 +80,7 @@ void EstNdsDataServiceImpl::storeEstNdsDatenteil(const EstNdsDatenteil& datentei
 
 void EstNdsDataServiceImpl::addVordruckName(const SteuerSchluessel& steuerSchluessel,
                                             const std::string& jahr) {
-  const auto scope = kLog.method("addVordruckName");
+  const auto scope = kEstNdsLog.method("addVordruckName");
   const EstNdsVorsatzKey key(steuerSchluessel, jahr);
   EstNdsDatenteilTabelle* datenteile = getEstNdsDatenteilTabelle();
   std::set<long> felder = datenteile->findFeldkennungenByVorsatzKey(key);
@@ -86,7 +90,7 @@ void EstNdsDataServiceImpl::addVordruckName(const SteuerSchluessel& steuerSchlue
 
 bool EstNdsDataServiceImpl::checkDatenteileForDoublets(const SteuerSchluessel& steuerSchluessel,
                                                        const std::string& jahr) {
-  const auto scope = kLog.method("checkDoubleEstNdsDatenteile");
+  const auto scope = kEstNdsLog.method("checkDoubleEstNdsDatenteile");
   const auto doubles =
       getEstNdsDatenteilTabelle()->findDoublesByVorsatzKey({steuerSchluessel, jahr});
   for (const EstNdsDatenteilKey& key : doubles) storeDistinctErrorCode(key, kDoubletError);
@@ -94,7 +98,7 @@ bool EstNdsDataServiceImpl::checkDatenteileForDoublets(const SteuerSchluessel& s
 }
 
 void EstNdsDataServiceImpl::storeDistinctErrorCode(const EstNdsDatenteilKey& key, long code) {
-  const auto scope = kLog.method("storeDistinctErrorCode");
+  const auto scope = kEstNdsLog.method("storeDistinctErrorCode");
   ErrorDataService* errors = getErrorDataService();
   if (!errors->getErrorCodeByDatenteil(key).isNull) return;
   errors->storeErrorCode(key.getSteuerSchluessel(), key.getJahr(), key.getFeldkennung(),
@@ -103,7 +107,7 @@ void EstNdsDataServiceImpl::storeDistinctErrorCode(const EstNdsDatenteilKey& key
 
 void EstNdsDataServiceImpl::changeSteuerSchluessel(const EstNdsVorsatzKey& key,
                                                    const SteuerSchluessel& steuerSchluessel) {
-  const auto scope = kLog.method("changeSteuerSchluessel");
+  const auto scope = kEstNdsLog.method("changeSteuerSchluessel");
   EstNds moved(getEstNdsByKey(key), steuerSchluessel);
   if (moved.isNull) return;
   getEstNdsDatenteilTabelle()->removeByVorsatzKey(key);
@@ -113,7 +117,7 @@ void EstNdsDataServiceImpl::changeSteuerSchluessel(const EstNdsVorsatzKey& key,
 
 void EstNdsDataServiceImpl::changeVorgang(const SteuerSchluessel& steuerSchluessel,
                                           BufaLandEnum land, const std::string& neuerVorgang) {
-  const auto scope = kLog.method("changeVorgang");
+  const auto scope = kEstNdsLog.method("changeVorgang");
   getEstNdsVorsatzTabelle()->changeVorgangBySteuerSchluesselBufaLand(steuerSchluessel, land,
                                                                      neuerVorgang);
 }
@@ -121,14 +125,14 @@ void EstNdsDataServiceImpl::changeVorgang(const SteuerSchluessel& steuerSchluess
 void EstNdsDataServiceImpl::changeVorgang(const SteuerSchluessel& steuerSchluessel,
                                           BufaLandEnum land, const std::string& alterVorgang,
                                           const std::string& neuerVorgang) {
-  const auto scope = kLog.method("changeVorgang - alter vorgang");
+  const auto scope = kEstNdsLog.method("changeVorgang - alter vorgang");
   getEstNdsVorsatzTabelle()->changeVorgangBySteuerSchluesselBufaLandAlterVorgang(
       steuerSchluessel, land, alterVorgang, neuerVorgang);
 }
 
 void EstNdsDataServiceImpl::setTelenummer(const EstNdsVorsatzKey& key,
                                           const std::string& telenummer) {
-  const auto scope = kLog.method("setTelenummer");
+  const auto scope = kEstNdsLog.method("setTelenummer");
   EstNdsVorsatz vorsatz = getEstNdsByKey(key).Vorsatz;
   if (vorsatz.isNull) return;
   if (vorsatz.OrdNrArt == EST_NDS_VORSATZ_ORDNUNGSNUMMER) {
@@ -144,7 +148,7 @@ void EstNdsDataServiceImpl::setTelenummer(const EstNdsVorsatzKey& key,
 void EstNdsDataServiceImpl::setUebermittlungsZeitpunkt(const EstNdsVorsatzKey& key,
                                                        const std::string& datum,
                                                        const std::string& zeit) {
-  const auto scope = kLog.method("setUebermittlungsZeitpunkt");
+  const auto scope = kEstNdsLog.method("setUebermittlungsZeitpunkt");
   getEstNdsVorsatzTabelle()->changeUebermittlungsZeitpunktByKey(key, datum, zeit);
 }
 
@@ -152,13 +156,13 @@ void EstNdsDataServiceImpl::resetKennzahl(const SteuerSchluessel& steuerSchluess
                                           const std::string& jahr, const std::string& sachBereich,
                                           const std::string& unterSachBereich,
                                           const std::string& kennzahl) {
-  const auto scope = kLog.method("resetKennzahl");
+  const auto scope = kEstNdsLog.method("resetKennzahl");
   getEstNdsDatenteilTabelle()->resetKennzahl(
       {steuerSchluessel, jahr, sachBereich, unterSachBereich, kennzahl});
 }
 
 void EstNdsDataServiceImpl::removeEstNds(const EstNdsVorsatzKey& key) {
-  const auto scope = kLog.method("removeEstNds");
+  const auto scope = kEstNdsLog.method("removeEstNds");
   getEstNdsVorsatzTabelle()->removeByKey(key);
   getEstNdsDatenteilTabelle()->removeByVorsatzKey(key);
   getErrorDataService()->removeEstNds(key);
@@ -166,7 +170,7 @@ void EstNdsDataServiceImpl::removeEstNds(const EstNdsVorsatzKey& key) {
 
 void EstNdsDataServiceImpl::removeFeldBiggerThan(const EstNdsVorsatzKey& key,
                                                  const std::string& limit) {
-  const auto scope = kLog.method("removeFeldBiggerThan");
+  const auto scope = kEstNdsLog.method("removeFeldBiggerThan");
   const auto biggest = tamoutil::parseWhole(limit);
   if (!biggest) return;
   EstNds estNds = getEstNdsByKey(key);
@@ -178,7 +182,7 @@ void EstNdsDataServiceImpl::removeFeldBiggerThan(const EstNdsVorsatzKey& key,
 }
 
 void EstNdsDataServiceImpl::removeAll() {
-  const auto scope = kLog.method("removeAll");
+  const auto scope = kEstNdsLog.method("removeAll");
   getEstNdsVorsatzTabelle()->removeAll();
   getEstNdsDatenteilTabelle()->removeAll();
 }

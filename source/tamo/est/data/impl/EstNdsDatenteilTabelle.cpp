@@ -5,25 +5,24 @@
 #include <utility>
 
 #include "tamo/est/data/impl/EstUtil.h"
-#include "tamo/frame/Log.h"
+#include "tamo/est/data/impl/RecordStoreLogs.h"
 
 using tamo::IndexedDatenteile;
+using tamo::kDatenteilLog;
 using tamo::Position;
 
 namespace {
-
-constexpr tamo::Log kLog("tamodata.tamo.est.data.impl.EstNdsDatenteilTabelle");
 
 /// The trace of a part that is about to be filed. Readers of the log know it in this wording, and
 /// with each key's line repeating the keys before it.
 void traceFiling(const IndexedDatenteile& stored, Position position) {
   const EstNdsDatenteil& datenteil = stored.datenteile[position];
-  kLog.debug("datenteil:", datenteil.toString());
+  kDatenteilLog.debug("datenteil:", datenteil.toString());
 
   std::ostringstream keys;
   const auto traceKey = [&](const char* label, const auto& key) {
     keys << key;
-    kLog.debug(label, keys.str());
+    kDatenteilLog.debug(label, keys.str());
   };
   traceKey("vorsatzKey:", datenteil.getVorsatzKey());
   traceKey("subKey:", datenteil.getSubKey());
@@ -33,54 +32,60 @@ void traceFiling(const IndexedDatenteile& stored, Position position) {
   traceKey("feldKey:", EstUtil::getFeldKeyFromDatenteil(datenteil));
   traceKey("vordruckKey:", EstUtil::getVordruckKeyFromDatenteil(datenteil));
 
-  kLog.debug("- foreign key index vorsatz");
-  kLog.debug("- add To indizes");
-  kLog.debug("- more detailed vorsatz key index");
+  kDatenteilLog.debug("- foreign key index vorsatz");
+  kDatenteilLog.debug("- add To indizes");
+  kDatenteilLog.debug("- more detailed vorsatz key index");
   if (position == 0) {
-    kLog.debug("- vor vorsatzDatenteilSubKeyIndex[vorsatzKey] = EstNdsDatenteilSubHashMap()");
-    kLog.debug("- vorsatzKey", keys.str());
-    kLog.debug("- nach vorsatzDatenteilSubKeyIndex[vorsatzKey] = EstNdsDatenteilSubHashMap()");
+    kDatenteilLog.debug(
+        "- vor vorsatzDatenteilSubKeyIndex[vorsatzKey] = EstNdsDatenteilSubHashMap()");
+    kDatenteilLog.debug("- vorsatzKey", keys.str());
+    kDatenteilLog.debug(
+        "- nach vorsatzDatenteilSubKeyIndex[vorsatzKey] = EstNdsDatenteilSubHashMap()");
   }
-  kLog.debug(
+  kDatenteilLog.debug(
       "- EstNdsDatenteilSubHashMap &datenteileEinesVorsatzes = "
       "vorsatzDatenteilSubKeyIndex[vorsatzKey];");
-  kLog.debug("- vor if");
+  kDatenteilLog.debug("- vor if");
   if (!stored.vorsatzDatenteilSubKeyIndex.first(tamo::subKeyOf(datenteil))) {
-    kLog.debug("- vor: = vector<long>()");
-    kLog.debug("- nach: = vector<long>()");
+    kDatenteilLog.debug("- vor: = vector<long>()");
+    kDatenteilLog.debug("- nach: = vector<long>()");
   }
-  kLog.debug("- nach if");
-  kLog.debug("- special key index for the reset of kennzahl");
-  kLog.debug("- special key index for a ESt feld");
-  kLog.debug("- special key index for felder of a vordruck with lfdNrVordruck");
-  kLog.debug("- special key index for the reset of kennzahl");
+  kDatenteilLog.debug("- nach if");
+  kDatenteilLog.debug("- special key index for the reset of kennzahl");
+  kDatenteilLog.debug("- special key index for a ESt feld");
+  kDatenteilLog.debug("- special key index for felder of a vordruck with lfdNrVordruck");
+  kDatenteilLog.debug("- special key index for the reset of kennzahl");
 }
 
 /// Completes the creation of a part that already stands at its position.
 void fileCreated(IndexedDatenteile& stored, std::size_t position) {
-  const auto scope = kLog.method("create");
-  if (kLog.isDebugEnabled()) traceFiling(stored, static_cast<Position>(position));
+  const auto scope = kDatenteilLog.method("create");
+  if (kDatenteilLog.isDebugEnabled()) traceFiling(stored, static_cast<Position>(position));
   stored.file(static_cast<Position>(position));
 }
 
 /// Runs `create` with 0 to `count` - 1.
 template <class Create>
 void createEach(std::size_t count, Create create) {
-  const auto scope = kLog.method("createList");
-  kLog.debug("begin for");
+  const auto scope = kDatenteilLog.method("createList");
+  kDatenteilLog.debug("begin for");
   for (std::size_t i = 0; i < count; ++i) {
-    kLog.debug("begin create(datenteil)");
+    kDatenteilLog.debug("begin create(datenteil)");
     create(i);
-    kLog.debug("end create(datenteil)");
+    kDatenteilLog.debug("end create(datenteil)");
   }
-  kLog.debug("end for");
+  kDatenteilLog.debug("end for");
 }
 
 }  // namespace
 
-EstNdsDatenteilTabelle::EstNdsDatenteilTabelle() { kLog.construction("EstNdsDatenteilTabell()"); }
+EstNdsDatenteilTabelle::EstNdsDatenteilTabelle() {
+  kDatenteilLog.construction("EstNdsDatenteilTabell()");
+}
 
-EstNdsDatenteilTabelle::~EstNdsDatenteilTabelle() { kLog.destruction("EstNdsDatenteilTabell()"); }
+EstNdsDatenteilTabelle::~EstNdsDatenteilTabelle() {
+  kDatenteilLog.destruction("EstNdsDatenteilTabell()");
+}
 
 void EstNdsDatenteilTabelle::create(const EstNdsDatenteil& datenteil) {
   auto& stored = datenteileByVorsatz_.obtain(datenteil.SteuerSchluessel, datenteil.Jahr);
@@ -109,16 +114,16 @@ void EstNdsDatenteilTabelle::createList(std::vector<EstNdsDatenteil>&& datenteil
 }
 
 void EstNdsDatenteilTabelle::store(const EstNdsDatenteil& datenteil) {
-  const auto scope = kLog.method("store");
+  const auto scope = kDatenteilLog.method("store");
   auto* stored = datenteileByVorsatz_.find(datenteil.SteuerSchluessel, datenteil.Jahr);
   if (!stored) return;
   const auto position = stored->keyIndex.first(tamo::subKeyOf(datenteil));
   if (!position) return;
 
   EstNdsDatenteil& old = stored->datenteile[*position];
-  if (kLog.isDebugEnabled()) {
-    kLog.debug("Update Feldkennung ", datenteil.getKey(), " alterWert: ", old.getWert(),
-               " neuerWert: ", datenteil.getWert());
+  if (kDatenteilLog.isDebugEnabled()) {
+    kDatenteilLog.debug("Update Feldkennung ", datenteil.getKey(), " alterWert: ", old.getWert(),
+                        " neuerWert: ", datenteil.getWert());
   }
   old = datenteil;
   stored->fileByKennzahl(*position);
@@ -126,7 +131,7 @@ void EstNdsDatenteilTabelle::store(const EstNdsDatenteil& datenteil) {
 
 void EstNdsDatenteilTabelle::setVordruckNameByVorsatzKey(
     const EstNdsVorsatzKey& key, const std::unordered_map<long, VordruckNameUndSortNr>& vordrucke) {
-  const auto scope = kLog.method("setVordruckNameByVorsatzKey");
+  const auto scope = kDatenteilLog.method("setVordruckNameByVorsatzKey");
   if (auto* stored = datenteileByVorsatz_.find(key)) {
     for (EstNdsDatenteil& datenteil : stored->datenteile) {
       const auto vordruck = vordrucke.find(datenteil.FeldkennungAsLong);
@@ -146,7 +151,7 @@ void EstNdsDatenteilTabelle::updateVordruckIndex(const EstNdsVorsatzKey& key) {
 }
 
 void EstNdsDatenteilTabelle::resetKennzahl(const EstNdsResetKennzahlKey& key) {
-  const auto scope = kLog.method("resetKennzahl");
+  const auto scope = kDatenteilLog.method("resetKennzahl");
   auto* stored = datenteileByVorsatz_.find(key);
   if (!stored) return;
 
@@ -166,12 +171,12 @@ void EstNdsDatenteilTabelle::resetKennzahl(const EstNdsResetKennzahlKey& key) {
 }
 
 void EstNdsDatenteilTabelle::removeAll() {
-  const auto scope = kLog.method("removeAll");
+  const auto scope = kDatenteilLog.method("removeAll");
   datenteileByVorsatz_.clear();
 }
 
 void EstNdsDatenteilTabelle::removeByVorsatzKey(const EstNdsVorsatzKey& key) {
-  const auto scope = kLog.method("removeByVorsatzKey");
+  const auto scope = kDatenteilLog.method("removeByVorsatzKey");
   removeFromKeyIndexByVorsatzKey(key);
   removeFromResetKennzahlKeyByVorsatzKey(key);
   removeFromVorsatzFeldKeyByVorsatzKey(key);
@@ -181,27 +186,27 @@ void EstNdsDatenteilTabelle::removeByVorsatzKey(const EstNdsVorsatzKey& key) {
 }
 
 void EstNdsDatenteilTabelle::removeFromKeyIndexByVorsatzKey(const EstNdsVorsatzKey& key) {
-  const auto scope = kLog.method("removeFromKeyIndexByVorsatzKey");
+  const auto scope = kDatenteilLog.method("removeFromKeyIndexByVorsatzKey");
   clearIndex(key, &IndexedDatenteile::keyIndex);
 }
 
 void EstNdsDatenteilTabelle::removeFromResetKennzahlKeyByVorsatzKey(const EstNdsVorsatzKey& key) {
-  const auto scope = kLog.method("removeFromResetKennzahlKeyByVorsatzKey");
+  const auto scope = kDatenteilLog.method("removeFromResetKennzahlKeyByVorsatzKey");
   clearIndex(key, &IndexedDatenteile::resetKennzahlKeyIndex);
 }
 
 void EstNdsDatenteilTabelle::removeFromVorsatzFeldKeyByVorsatzKey(const EstNdsVorsatzKey& key) {
-  const auto scope = kLog.method("removeFromVorsatzFeldKeyByVorsatzKey");
+  const auto scope = kDatenteilLog.method("removeFromVorsatzFeldKeyByVorsatzKey");
   clearIndex(key, &IndexedDatenteile::vorsatzFeldKeyIndex);
 }
 
 void EstNdsDatenteilTabelle::removeFromVordruckKeyByVorsatzKey(const EstNdsVorsatzKey& key) {
-  const auto scope = kLog.method("removeFromVordruckKeyByVorsatzKey");
+  const auto scope = kDatenteilLog.method("removeFromVordruckKeyByVorsatzKey");
   clearIndex(key, &IndexedDatenteile::vordruckKeyIndex);
 }
 
 void EstNdsDatenteilTabelle::removeFromFeldKeyByVorsatzKey(const EstNdsVorsatzKey& key) {
-  const auto scope = kLog.method("removeFromFeldKeyByVorsatzKey");
+  const auto scope = kDatenteilLog.method("removeFromFeldKeyByVorsatzKey");
   clearIndex(key, &IndexedDatenteile::feldKeyIndex);
 }
 

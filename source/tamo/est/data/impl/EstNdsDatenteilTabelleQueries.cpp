@@ -3,25 +3,24 @@
 
 #include "tamo/est/data/impl/DatenteilOrders.h"
 #include "tamo/est/data/impl/EstNdsDatenteilTabelle.h"
+#include "tamo/est/data/impl/RecordStoreLogs.h"
 #include "tamo/frame/DataServiceFactory.h"
-#include "tamo/frame/Log.h"
 #include "tamo/master/data/MasterDataService.h"
 #include "tamoutil/Numbers.h"
 
 using tamo::copiesOf;
 using tamo::DatenteilSelection;
 using tamo::IndexedDatenteile;
+using tamo::kDatenteilLog;
 using tamo::Position;
 
 namespace {
-
-constexpr tamo::Log kLog("tamodata.tamo.est.data.impl.EstNdsDatenteilTabelle");
 
 constexpr long kFirstAnlageVLFeld = 202305;
 constexpr long kLastAnlageVLFeld = 202313;
 
 const EstNdsDatenteil* at(const IndexedDatenteile& stored, Position position) {
-  const auto scope = kLog.method("findByInternalIndex");
+  const auto scope = kDatenteilLog.method("findByInternalIndex");
   return position < stored.datenteile.size() ? &stored.datenteile[position] : nullptr;
 }
 
@@ -44,13 +43,13 @@ std::uint32_t sortNrOfVordruck(const EstNdsDatenteil& datenteil) {
 }  // namespace
 
 bool EstNdsDatenteilTabelle::checkVorsatzFeldKeyExists(const EstNdsVorsatzFeldKey& key) {
-  const auto scope = kLog.method("checkVorsatzFeldKeyExists");
+  const auto scope = kDatenteilLog.method("checkVorsatzFeldKeyExists");
   return stored(key).vorsatzFeldKeyIndex.first({key.getFeldkennung()}).has_value();
 }
 
 std::vector<EstNdsDatenteilKey> EstNdsDatenteilTabelle::findDoublesByVorsatzKey(
     const EstNdsVorsatzKey& key) {
-  const auto scope = kLog.method("findDoublesByVorsatzKey");
+  const auto scope = kDatenteilLog.method("findDoublesByVorsatzKey");
   const IndexedDatenteile& parts = stored(key);
   std::vector<EstNdsDatenteilKey> doubles;
   for (const Position position : parts.vorsatzDatenteilSubKeyIndex.firstOfRepeated()) {
@@ -60,7 +59,7 @@ std::vector<EstNdsDatenteilKey> EstNdsDatenteilTabelle::findDoublesByVorsatzKey(
 }
 
 std::set<long> EstNdsDatenteilTabelle::findFeldkennungenByVorsatzKey(const EstNdsVorsatzKey& key) {
-  const auto scope = kLog.method("findFeldkennungenByVorsatzKey");
+  const auto scope = kDatenteilLog.method("findFeldkennungenByVorsatzKey");
   std::set<long> numbers;
   for (const EstNdsDatenteil& d : stored(key).datenteile) numbers.insert(d.FeldkennungAsLong);
   return numbers;
@@ -69,7 +68,7 @@ std::set<long> EstNdsDatenteilTabelle::findFeldkennungenByVorsatzKey(const EstNd
 std::unordered_map<std::string, std::string, StringKey>
 EstNdsDatenteilTabelle::findAnlageVLZeilenIndizesByVorsatzKeyAndLfdNr(
     const EstNdsVorsatzKey& key, const std::string& lfdNrVordruck) {
-  const auto scope = kLog.method("findAnlageVLZeilenIndizesByVorsatzKeyAndLfdNr");
+  const auto scope = kDatenteilLog.method("findAnlageVLZeilenIndizesByVorsatzKeyAndLfdNr");
   std::unordered_map<std::string, std::string, StringKey> lines;
   for (const EstNdsDatenteil& d : stored(key).datenteile) {
     if (d.FeldkennungAsLong >= kFirstAnlageVLFeld && d.FeldkennungAsLong <= kLastAnlageVLFeld &&
@@ -82,7 +81,7 @@ EstNdsDatenteilTabelle::findAnlageVLZeilenIndizesByVorsatzKeyAndLfdNr(
 
 std::set<long> EstNdsDatenteilTabelle::findLfdNrnByVorsatzAndVordruck(
     const EstNdsVorsatzKey& key, const std::string& vordruckName) {
-  const auto scope = kLog.method("findLfdNrnByVorsatzAndVordruck");
+  const auto scope = kDatenteilLog.method("findLfdNrnByVorsatzAndVordruck");
   std::set<long> numbers;
   for (const EstNdsDatenteil& d : stored(key).datenteile) {
     if (d.VordruckName == vordruckName) insertUnlessZero(numbers, d.LfdNrVordruck);
@@ -93,7 +92,7 @@ std::set<long> EstNdsDatenteilTabelle::findLfdNrnByVorsatzAndVordruck(
 std::set<long> EstNdsDatenteilTabelle::findZeilenByFeldKeys(const EstNdsVorsatzKey& key,
                                                             std::vector<std::string>& feldkennungen,
                                                             const std::string& lfdNrVordruck) {
-  const auto scope = kLog.method("findZeilenByFeldKeys");
+  const auto scope = kDatenteilLog.method("findZeilenByFeldKeys");
   const IndexedDatenteile& parts = stored(key);
   std::set<long> numbers;
   for (const std::string& feldkennung : feldkennungen) {
@@ -114,7 +113,7 @@ EstNdsDatenteil EstNdsDatenteilTabelle::findFirstByKey(const EstNdsDatenteilKey&
 }
 
 const EstNdsDatenteil* EstNdsDatenteilTabelle::viewFirstByKey(const EstNdsDatenteilKey& key) {
-  const auto scope = kLog.method("findFirstByKey");
+  const auto scope = kDatenteilLog.method("findFirstByKey");
   const IndexedDatenteile& parts = stored(key);
   const auto position = parts.keyIndex.first(tamo::subKeyOf(key));
   return position ? at(parts, *position) : nullptr;
@@ -125,7 +124,7 @@ std::vector<EstNdsDatenteil> EstNdsDatenteilTabelle::findByKey(const EstNdsDaten
 }
 
 DatenteilSelection EstNdsDatenteilTabelle::viewByKey(const EstNdsDatenteilKey& key) {
-  const auto scope = kLog.method("findByKey");
+  const auto scope = kDatenteilLog.method("findByKey");
   const IndexedDatenteile& parts = stored(key);
   DatenteilSelection selection;
   parts.keyIndex.forEach(tamo::subKeyOf(key),
@@ -140,7 +139,7 @@ std::vector<EstNdsDatenteil> EstNdsDatenteilTabelle::findByVorsatzKey(const EstN
 
 std::span<const EstNdsDatenteil> EstNdsDatenteilTabelle::viewByVorsatzKey(
     const EstNdsVorsatzKey& key) {
-  const auto scope = kLog.method("findByVorsatzKey");
+  const auto scope = kDatenteilLog.method("findByVorsatzKey");
   return stored(key).datenteile;
 }
 
@@ -150,7 +149,7 @@ std::vector<EstNdsDatenteil> EstNdsDatenteilTabelle::findByVordruckKey(
 }
 
 DatenteilSelection EstNdsDatenteilTabelle::viewByVordruckKey(const EstNdsVordruckKey& key) {
-  const auto scope = kLog.method("findByVordruckKey");
+  const auto scope = kDatenteilLog.method("findByVordruckKey");
   const IndexedDatenteile& parts = stored(key);
   return parts.select(parts.vordruckKeyIndex, {key.getVordruckName(), key.getLfdNrVordruck()});
 }
@@ -162,7 +161,7 @@ std::vector<EstNdsDatenteil> EstNdsDatenteilTabelle::findByVorsatzFeldAndLfdNr(
 
 DatenteilSelection EstNdsDatenteilTabelle::viewByVorsatzFeldAndLfdNr(
     const EstNdsVorsatzKey& key, const std::string& feldkennung, const std::string& lfdNrVordruck) {
-  const auto scope = kLog.method("findByVorsatzFeldAndLfdNr");
+  const auto scope = kDatenteilLog.method("findByVorsatzFeldAndLfdNr");
   const IndexedDatenteile& parts = stored(key);
   return parts.select(parts.feldKeyIndex, {feldkennung, lfdNrVordruck});
 }
@@ -174,7 +173,7 @@ std::vector<EstNdsDatenteil> EstNdsDatenteilTabelle::findByVorsatzKeyAndLfdNr(
 
 DatenteilSelection EstNdsDatenteilTabelle::viewByVorsatzKeyAndLfdNr(
     const EstNdsVorsatzKey& key, const std::string& lfdNrVordruck) {
-  const auto scope = kLog.method("findByVorsatzKeyAndLfdNr");
+  const auto scope = kDatenteilLog.method("findByVorsatzKeyAndLfdNr");
   return tamo::selectIf(stored(key).datenteile,
                         [&](const EstNdsDatenteil& d) { return d.LfdNrVordruck == lfdNrVordruck; });
 }
@@ -186,7 +185,7 @@ std::vector<EstNdsDatenteil> EstNdsDatenteilTabelle::findByVorsatzKeyLfdNrAndZei
 
 DatenteilSelection EstNdsDatenteilTabelle::viewByVorsatzKeyLfdNrAndZeile(
     const EstNdsVorsatzKey& key, const std::string& lfdNrVordruck, const std::string& zeilenIndex) {
-  const auto scope = kLog.method("findByVorsatzKeyLfdNrAndZeile");
+  const auto scope = kDatenteilLog.method("findByVorsatzKeyLfdNrAndZeile");
   DatenteilSelection selection = viewByVorsatzKeyAndLfdNr(key, lfdNrVordruck);
   std::erase_if(selection, [&](const EstNdsDatenteil* d) { return d->ZeilenIndex != zeilenIndex; });
   return selection;
@@ -199,7 +198,7 @@ std::vector<EstNdsDatenteil> EstNdsDatenteilTabelle::findByVorsatzKeyAndVordruck
 
 DatenteilSelection EstNdsDatenteilTabelle::viewByVorsatzKeyAndVordruck(
     const EstNdsVorsatzKey& key, const std::string& vordruckName) {
-  const auto scope = kLog.method("findByVorsatzKeyAndVordruck");
+  const auto scope = kDatenteilLog.method("findByVorsatzKeyAndVordruck");
   DatenteilSelection selection =
       tamo::selectIf(stored(key).datenteile,
                      [&](const EstNdsDatenteil& d) { return d.VordruckName == vordruckName; });
@@ -210,7 +209,7 @@ DatenteilSelection EstNdsDatenteilTabelle::viewByVorsatzKeyAndVordruck(
 std::vector<EstNdsDatenteil> EstNdsDatenteilTabelle::findAll() { return copiesOf(viewAll()); }
 
 DatenteilSelection EstNdsDatenteilTabelle::viewAll() {
-  const auto scope = kLog.method("findAll");
+  const auto scope = kDatenteilLog.method("findAll");
   DatenteilSelection selection;
   for (const auto& [key, parts] : datenteileByVorsatz_) {
     for (const EstNdsDatenteil& datenteil : parts.datenteile) selection.push_back(&datenteil);
@@ -221,7 +220,7 @@ DatenteilSelection EstNdsDatenteilTabelle::viewAll() {
 
 std::vector<EstNdsDatenteil> EstNdsDatenteilTabelle::findByVorsatzKeyOrderByVordruckSortNr(
     const EstNdsVorsatzKey& key) {
-  const auto scope = kLog.method("findByVorsatzKeyOrderByVordruckSortNr");
+  const auto scope = kDatenteilLog.method("findByVorsatzKeyOrderByVordruckSortNr");
   std::vector<EstNdsDatenteil> datenteile = stored(key).datenteile;
   std::map<std::string, std::uint32_t> sortNrByName;
   for (EstNdsDatenteil& datenteil : datenteile) {
