@@ -28,6 +28,11 @@ constexpr void writeField(std::span<char> field, std::string_view text) {
   std::fill(end, field.end(), '\0');
 }
 
+/// The text and a NUL, into a buffer that has room for them.
+constexpr void writeText(char* buffer, std::string_view text) {
+  writeField({buffer, text.size() + 1}, text);
+}
+
 template <std::size_t N>
 constexpr std::string_view readSlot(const char (&slot)[N]) {
   return readField(slot, N - 1);

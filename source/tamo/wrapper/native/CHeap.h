@@ -33,10 +33,10 @@ CPtr<T> allocate(std::size_t count = 1, std::size_t extraBytes = 0) {
   return block;
 }
 
-/// The text and a NUL.
-inline CPtr<char> allocateText(std::string_view text) {
-  CPtr<char> block = allocate<char>(text.size() + 1);
-  text.copy(block.get(), text.size());
+/// The text and a NUL. Null if the heap is exhausted, for the exports that report this themselves.
+inline CPtr<char> tryAllocateText(std::string_view text) {
+  CPtr<char> block(static_cast<char*>(std::calloc(text.size() + 1, 1)));
+  if (block) text.copy(block.get(), text.size());
   return block;
 }
 

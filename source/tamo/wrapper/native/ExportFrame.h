@@ -16,6 +16,9 @@ inline constexpr Log kDllLog("tamodata.tamo.wrapper.native.TamoDataDll");
 inline constexpr Log kDllAddLog("tamodata.tamo.wrapper.native.TamoDataDll_add");
 inline constexpr Log kDllPrnLog("tamodata.tamo.wrapper.native.TamoDataDll_prn");
 
+/// The result of an export that finds nothing to fill the caller's record with.
+inline constexpr short kNotFound = 4;
+
 /// One call of an export: marks its begin and end in the log and checks its pointers.
 ///
 ///     const tamo::ExportCall call(tamo::kDllLog, __func__);

@@ -14,6 +14,7 @@
 #include "tamo/wrapper/native/CHeap.h"
 #include "tamo/wrapper/native/Conversions.h"
 #include "tamo/wrapper/native/EdsColumns.h"
+#include "tamo/wrapper/native/HandedOutTexts.h"
 #include "tamoutil/Numbers.h"
 #include "tamoutil/Text.h"
 
@@ -25,7 +26,7 @@ inline constexpr std::string_view kEdsLineEnd = WINDOWS_ENDL_CH_CONST;
 /// A text in the making: its kind, blanks and the line end.
 class EdsText {
  public:
-  EdsText(char kind, std::size_t length) : text_(allocate<char>(length + 1)) {
+  EdsText(char kind, std::size_t length) : text_(allocate<char>(length + 1)), length_(length) {
     char* const end = std::fill_n(text_.get(), length - kEdsLineEnd.size(), ' ');
     kEdsLineEnd.copy(end, kEdsLineEnd.size());
     *text_ = kind;
@@ -40,10 +41,13 @@ class EdsText {
     write(column, tamoutil::formatLeft(value, static_cast<int>(column.width)));
   }
 
+  std::string_view view() const { return {text_.get(), length_}; }
+
   [[nodiscard]] char* release() { return text_.release(); }
 
  private:
   CPtr<char> text_;
+  std::size_t length_;
 };
 
 /// Where a data part's value is written.
@@ -111,6 +115,7 @@ EingangsdatenStruct* writeEingangsdaten(const Return& nds) {
   CPtr<EingangsdatenStruct> eingangsdaten = allocate<EingangsdatenStruct>();
   EdsText edsV = writeEdsV(nds.Vorsatz);
   EdsText edsD = writeEdsD(nds);
+  noteHandedOut(edsV.view(), edsD.view());
   *eingangsdaten = {edsV.release(), edsD.release()};
   return eingangsdaten.release();
 }

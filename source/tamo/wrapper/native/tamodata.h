@@ -30,3 +30,4 @@
 #include "tamo/wrapper/native/PresenceExports.h"
 #include "tamo/wrapper/native/ReferenceExports.h"
 #include "tamo/wrapper/native/ReleaseExports.h"
+#include "tamo/wrapper/native/print/PrintExports.h"

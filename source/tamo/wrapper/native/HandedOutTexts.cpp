@@ -1,0 +1,33 @@
+#include "tamo/wrapper/native/HandedOutTexts.h"
+
+#include <algorithm>
+#include <map>
+
+#include "tamo/frame/Slots.h"
+
+namespace tamo {
+namespace {
+
+using Lengths = std::map<const void*, std::size_t>;
+
+// Built at loading, so that it outlives the static objects of callers that release texts.
+Lengths lengths;
+
+}  // namespace
+
+void noteHandedOut(std::string_view edsV, std::string_view edsD) {
+  Lengths added{{edsV.data(), edsV.size()}, {edsD.data(), edsD.size()}};
+  noteTakenBack(edsV.data());
+  noteTakenBack(edsD.data());
+  lengths.merge(added);
+}
+
+void noteTakenBack(const void* block) noexcept { lengths.erase(block); }
+
+std::string_view callersText(const char* text, std::size_t limit) {
+  const auto known = lengths.find(text);
+  if (known == lengths.end()) return readField(text, limit);
+  return {text, std::min(known->second, limit)};
+}
+
+}  // namespace tamo
