@@ -24,8 +24,6 @@ TAMODATA_API short TAMODATA_CALL _FillDistinctErrorcodeDB(const SteuerFallSchlue
 /// Forgets all errors.
 TAMODATA_API void TAMODATA_CALL _ResetErrorDB(void);
 
-// Both reports throw `boost::bad_lexical_cast` for a formal error whose field is not a number.
-
 /// Hands out the XML report, for `_releaseMemory`. Gives 0 for a return without errors, 1 for one
 /// with errors or if none is stored. If the C heap fails, `*out` is null and 2 takes the place of
 /// 0; a null `out` gives 2.
