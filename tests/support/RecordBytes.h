@@ -35,3 +35,15 @@ Record recordOf(std::initializer_list<BytesAt> pieces) {
   std::memcpy(&record, layOut(sizeof record, pieces).data(), sizeof record);
   return record;
 }
+
+template <class Record>
+Record filledWith(char byte) {
+  Record record;
+  std::memset(&record, byte, sizeof record);
+  return record;
+}
+
+/// The text, filled to `size` with NUL bytes.
+inline std::string padded(const std::string& text, std::size_t size) {
+  return layOut(size, {{0, text}});
+}

@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include <array>
+#include <stdexcept>
+
+#include "support/LogCapture.h"
+#include "support/Owned.h"
+#include "support/RecordBytes.h"
+#include "support/TaxReturn.h"
+#include "tamo/wrapper/foreign/EstNdsInfoConverter.h"
+#include "tamo/wrapper/native/CHeap.h"
+
+// The layouts are shared with `EstNdsConverter` and tested there; these are the differences.
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using C = EstNdsInfoConverter;
+
+const std::string kPartColumns =
+    "010020101"
+    "00001"
+    "          ";
+
+EstNdsInfo twoParts() {
+  EstNdsInfo nds(EstNdsVorsatzInfo("123", "2008"));
+  nds.Datenteile = {{"123", "2008", "0100201", "01", "00001"},
+                    {"9", "2007", "0100301", "02", "00003"}};
+  nds.Datenteile[1].Laenge = "3";
+  nds.Datenteile[1].Wert = "abc";
+  return nds;
+}
+
+EstNdsInfo fromTexts(std::string edsV, std::string edsD) {
+  EingangsdatenStruct texts{edsV.data(), edsD.data()};
+  return C::convEingangsdatenStruct2EstNdsInfo(&texts);
+}
+
+TEST(EstNdsInfoConverter, WritesBlankTerminatorsAndReadsDataPartsUnderTheirOwnKey) {
+  EstNdsInfo nds = twoParts();
+
+  const Owned<NutzdatenStruct> nutzdaten(C::convEstNdsInfo2NutzdatenStruct(nds));
+  EstNdsInfo read = C::convNutzdatenStruct2EstNdsInfo(nutzdaten.get());
+
+  EXPECT_EQ(bytesOf(nutzdaten->endsV.Jahr), "2008 ");
+  EXPECT_EQ(bytesOf(*nutzdaten).substr(3600, 4), "    ");
+  EXPECT_EQ(*reinterpret_cast<const char*>(nutzdaten.get() + 1), '\0');
+  EXPECT_EQ(bytesOf(nutzdaten->endsD[0].WertKz), padded("", 1000) + " ");
+  EXPECT_EQ(bytesOf(nutzdaten->endsD[1].WertKz), padded("", 1001));
+  EXPECT_THAT(EstNdsInfo::diff(read, nds), IsEmpty());
+
+  nutzdaten->anzahl = -1;
+  EXPECT_TRUE(C::convNutzdatenStruct2EstNdsInfo(nutzdaten.get()).isNull);
+  nds.Datenteile.clear();
+  EXPECT_EQ(Owned<NutzdatenStruct>(C::convEstNdsInfo2NutzdatenStruct(nds))->anzahl, 0);
+}
+
+TEST(EstNdsInfoConverter, WritesASingleDataPartIntoAZeroedRecord) {
+  EstNdsDatenteilInfo part = twoParts().Datenteile[1];
+
+  const tamo::CPtr<DB_EndsD> record(C::convEstNdsDatenteilInfo2dbEndsD(part));
+
+  EXPECT_STREQ(record->StNr, "9            ");
+  EXPECT_THAT(EstNdsDatenteilInfo::diff(C::convDbEndsD2EstNdsDatenteilInfo(record.get()), part),
+              IsEmpty());
+}
+
+TEST(EstNdsInfoConverter, KeepsATestmerkerOfZerosAndTreatsPaddingInItsOwnWay) {
+  EstNdsInfo nds = twoParts();
+  nds.Vorsatz.Testmerker = "000000000";
+  nds.Vorsatz.AdrRueck = " here ";
+  nds.Datenteile[1].PrivateKennNummer = "own";
+
+  const Owned<EingangsdatenStruct> texts(C::convEstNdsInfo2EingangsdatenStruct(nds));
+  const EstNdsInfo read = C::convEingangsdatenStruct2EstNdsInfo(texts.get());
+
+  EXPECT_EQ(C::getDatenteilLength(nds.Datenteile), 88 + 27 + 30 + 3);
+  EXPECT_EQ(read.Vorsatz.Testmerker, "000000000");
+  EXPECT_EQ(read.Vorsatz.AdrRueck, "here");
+  ASSERT_EQ(read.Datenteile.size(), 2u);
+  EXPECT_EQ(read.Datenteile[1].Jahr, "2008");
+  EXPECT_EQ(read.Datenteile[1].PrivateKennNummer, padded("own", 10));
+  EXPECT_EQ(read.Datenteile[1].Wert, "abc");
+}
+
+TEST(EstNdsInfoConverter, ReadsLaengeByItsLeadingDigitsAndStopsAtTheEndOfTheText) {
+  const std::string edsD = std::string(88, ' ') + kPartColumns + "abc" + kPartColumns + " 2xyz";
+
+  std::vector<std::string> read;
+  for (const auto& part : fromTexts(TaxReturn{}.edsV(), edsD).Datenteile) {
+    read.push_back(part.Laenge + "|" + part.Wert);
+  }
+
+  EXPECT_THAT(read, ElementsAre("abc|", " 2x|yz"));
+}
+
+TEST(EstNdsInfoConverter, ThrowsForANegativeLaengeBeforeAnythingIsWritten) {
+  EstNdsInfo nds = twoParts();
+  EstNdsDatenteilInfo& part = nds.Datenteile[1];
+  part.Laenge = "-99";
+  auto record = filledWith<DB_EndsD>('#');
+
+  EXPECT_THROW(C::convEstNdsDatenteilInfo2dbEndsDIntern(part, &record), std::length_error);
+  EXPECT_EQ(bytesOf(record), std::string(sizeof record, '#'));
+  EXPECT_THROW(C::convEstNdsDatenteilInfo2dbEndsD(part), std::length_error);
+  EXPECT_THROW(C::convEstNdsInfo2NutzdatenStruct(nds), std::length_error);
+  EXPECT_THROW(C::convEstNdsInfo2EingangsdatenStruct(nds), std::length_error);
+  EXPECT_THROW(fromTexts(TaxReturn{}.edsV(), std::string(88, ' ') + kPartColumns + "-01\r\n"),
+               std::length_error);
+}
+
+TEST(EstNdsInfoConverter, LogsTheStepsOfTheTextReaderAndTheTextsThatAreMissing) {
+  const std::string name = "EstNdsInfoConverter::convEingangsdatenStruct2EstNdsInfo";
+  const auto line = [](const std::string& first, const std::string& second) {
+    return "tamoLog: " + first + ":  (99) " + second + " (99)";
+  };
+  const std::string begin = line("Aufruf(inner)", name);
+  std::string edsV = TaxReturn{}.edsV();
+  EingangsdatenStruct neither{};
+  EingangsdatenStruct headerOnly{edsV.data(), nullptr};
+  const LogCapture log;
+
+  for (EingangsdatenStruct* texts :
+       std::array<EingangsdatenStruct*, 3>{nullptr, &neither, &headerOnly}) {
+    EXPECT_TRUE(C::convEingangsdatenStruct2EstNdsInfo(texts).isNull);
+  }
+  EXPECT_FALSE(fromTexts(edsV, TaxReturn{}.edsD()).isNull);
+
+  EXPECT_THAT(
+      log.lines(".EstNdsInfoConverter"),
+      ElementsAre(
+          begin, begin, line(name, "vorsatzStruct==NULL"), line(name, "datenteilStruct==NULL"),
+          begin, line(name, "datenteilStruct==NULL"), begin,
+          line(name, "Begin Aufbau EstNdsVorsatzInfo"), line(name, "Ende Aufbau EstNdsVorsatzInfo"),
+          line(name, "Begin Aufbau EstNdsInfo"), line(name, "Begin Aufbau EstNdsDatenteilInfo"),
+          line(name, "Ende Aufbau EstNdsDatenteilInfo"), line(name, "Ende Aufbau EstNdsInfo"),
+          line("BEENDET(inner)", name)));
+}
+
+}  // namespace
