@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "support/Owned.h"
 #include "support/TaxReturn.h"
 #include "tamo/error/data/ErrorDataService.h"
 #include "tamo/est/data/EstNdsDataService.h"
@@ -17,14 +17,6 @@
 /// Starts with empty stores, and looks into them through the services.
 class NativeFixture : public testing::Test {
  protected:
-  struct Release {
-    void operator()(char* memory) const { _releaseMemory(memory); }
-    void operator()(EingangsdatenStruct* texts) const { _releaseEingangsdatenStruct(texts); }
-    void operator()(NutzdatenStruct* records) const { _releaseNutzdatenStruct(records); }
-  };
-  template <class T>
-  using Owned = std::unique_ptr<T, Release>;
-
   NativeFixture() { _ResetDB(); }
 
   static void store(const TaxReturn& tax) {
