@@ -31,8 +31,9 @@ short TAMODATA_CALL _Intern_SetDB_Uebermittlungszeitpunkt(const char* datum, con
   const ExportCall call(kDllLog, __func__);
   if (call.lacks(datum, zeit)) return 0;
   const EstNdsVorsatz vorsatz = getEstNdsDataService()->getOneEstNdsVorsatz();
-  if (!vorsatz.isNull)
+  if (!vorsatz.isNull) {
     getEstNdsDataService()->setUebermittlungsZeitpunkt(vorsatz.getKey(), datum, zeit);
+  }
   return 0;
 }
 

@@ -69,8 +69,9 @@ int TAMODATA_CALL _getErrorsAsXML(char** out) {
   if (vorsatz.isNull) return handOutReport(tamo::xmlReportWithoutHeader(), kErrors, out);
 
   const ErrorMessage errors = errorsOf(vorsatz);
-  if (errors.ErrorMessageFelder.empty())
+  if (errors.ErrorMessageFelder.empty()) {
     return handOutReport(tamo::xmlReportWithoutErrors(vorsatz), kNoErrors, out);
+  }
   return handOutReport(tamo::xmlReportOfErrors(errors), kErrors, out);
 }
 

@@ -47,9 +47,8 @@ int TAMODATA_CALL _WriteFields(const char* edsV, const char* edsD, const char* f
   const tamo::input::Overrides overrides{orEmpty(faNrOverride), orEmpty(testMerkerOverride),
                                          orEmpty(wert0100004)};
 
-  if (!passesCharacterCheck(header.substr(0, tamo::edsv::kLineEnd.position), "EDS-V",
-                            kHeaderRejected))
-    return kHeaderRejected;
+  const std::string_view headerColumns = header.substr(0, tamo::edsv::kLineEnd.position);
+  if (!passesCharacterCheck(headerColumns, "EDS-V", kHeaderRejected)) return kHeaderRejected;
   if (!passesCharacterCheck(data, "EDS-D", kDataRejected)) {
     call.dismiss();
     kDllLog.endMethod("_WriteFields - returns: ", kDataRejected, "\n");
@@ -66,7 +65,7 @@ int TAMODATA_CALL _WriteFields(const char* edsV, const char* edsD, const char* f
 
   auto datenteile = tamo::input::parseDatenteile(data, *vorsatz, overrides);
   if (!datenteile) {
-    call.dismiss();
+    call.dismiss();  // This way out has no end mark.
     return kDataRejected;
   }
   estNds.Datenteile = std::move(*datenteile);

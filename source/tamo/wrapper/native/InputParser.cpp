@@ -143,8 +143,9 @@ std::optional<EstNdsVorsatz> parseVorsatz(std::string_view edsV, const Overrides
 std::optional<std::vector<EstNdsDatenteil>> parseDatenteile(std::string_view edsD,
                                                             const EstNdsVorsatz& vorsatz,
                                                             const Overrides& overrides) {
-  if (edsD.size() < edsd::kHeadLength || overrides.wert0100004.size() > kMaxWertLength)
+  if (edsD.size() < edsd::kHeadLength || overrides.wert0100004.size() > kMaxWertLength) {
     return std::nullopt;
+  }
   std::string_view rest = edsD.substr(edsd::kHeadLength);
   std::vector<EstNdsDatenteil> parts;
   parts.reserve(countRecords(rest));

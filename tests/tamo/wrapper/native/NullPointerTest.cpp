@@ -104,8 +104,9 @@ TEST_F(NullPointer, IsRefusedByChanges) {
 }
 
 TEST_F(NullPointer, IsRefusedByChecks) {
-  for (const auto check : {_CheckDB_EndsD_ESt1A_Exists, _CheckDB_EndsD_N_Mann_Exists})
+  for (const auto check : {_CheckDB_EndsD_ESt1A_Exists, _CheckDB_EndsD_N_Mann_Exists}) {
     expectRefusal(0, check, k, jahr);
+  }
   for (const auto check :
        {_CheckDB_EndsD_L_Count, _CheckDB_EndsD_VL_Mann_Count, _CheckDB_EndsD_AUS_Count,
         _dbCheck_Einkommensteuer_Jahreserklaerung_exists, _dbCheck_EndsD_Dubletten}) {

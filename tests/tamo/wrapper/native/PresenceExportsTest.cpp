@@ -71,8 +71,9 @@ class Presence : public NativeFixture {
 
     store({.jahr = year, .parts = {{field}, {field, "1", "02"}, {field, "1", "01", "00003"}}});
     for (const auto& [list, check] : kFormChecks) EXPECT_EQ(check(&key, jahr), isIn(list)) << list;
-    for (const auto& [list, count] : kCounts)
+    for (const auto& [list, count] : kCounts) {
       EXPECT_EQ(count(&key, jahr), isIn(list) ? 2 : 0) << list;
+    }
 
     for (const std::string copy : {"00001", "00002", "1"}) {
       store({.jahr = year, .parts = {{field, "1", "01", copy}}});
