@@ -2,10 +2,10 @@
 
 #include "support/LogCapture.h"
 #include "support/Printed.h"
-#include "support/PrintedReturn.h"
 #include "support/RecordBytes.h"
 #include "tamo/wrapper/foreign/print/PrintDataInfoConverter.h"
 #include "tamo/wrapper/foreign/print/PrintExports.h"
+#include "tamo/wrapper/native/print/PrintFixture.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -15,7 +15,7 @@ using testing::SizeIs;
 
 namespace {
 
-using ForeignPrint = PrintedReturn;
+using ForeignPrint = PrintFixture;
 using BlockRow = DruckEndsVEndsDFeldFormularKennzahlInfo;
 
 TEST(PrintDataInfoConverter, SpreadsABlockRowOverItsParts) {
@@ -127,9 +127,7 @@ TEST_F(ForeignPrint, ListsMasterDataAndUsedBlocks) {
 }
 
 TEST_F(ForeignPrint, CutsTheTextsOfAQueryButLogsThemWhole) {
-  const TaxReturn tax{.parts = {{"0100001"}}};
-  store(tax);
-  const SteuerFallSchluessel key = tax.key();
+  store({.parts = {{"0100001"}}});
   std::list<BlockRow*> list{nullptr};
   const LogCapture log;
   EXPECT_EQ(getDruckRecordsAllFromTableEndsVEndsDFeldFormularKennzahl(&key, "20081", "ESt1A",

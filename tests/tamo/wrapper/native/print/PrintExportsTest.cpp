@@ -4,9 +4,9 @@
 
 #include "TakeRecords.h"
 #include "support/LogCapture.h"
-#include "support/PrintedReturn.h"
 #include "support/RecordBytes.h"
 #include "tamo/frame/SteuerSchluessel.h"
+#include "tamo/wrapper/native/print/PrintFixture.h"
 #include "tamo/wrapper/native/tamodata.h"
 
 using testing::ElementsAre;
@@ -17,7 +17,7 @@ using testing::StartsWith;
 
 namespace {
 
-using NativePrint = PrintedReturn;
+using NativePrint = PrintFixture;
 
 template <class Record, class Export, class... Arguments>
 std::vector<Record> listed(Export* query, Arguments... arguments) {
@@ -129,11 +129,9 @@ TEST_F(NativePrint, MarksBlocksUnderTheCallersYearAndDeletesThemUnderTheStoredOn
 }
 
 TEST_F(NativePrint, AnswersTheVeranlagungsartOfTheStoredReturnForAnyKey) {
-  const TaxReturn tax{.unterfallArt = "10"};
-  const SteuerFallSchluessel key = tax.key();
   EXPECT_EQ(_getVeranlagungsart(&key, "2008"), nullptr);
 
-  store(tax);
+  store({.unterfallArt = "10"});
   EXPECT_STREQ(_getVeranlagungsart(&key, "2008"), "10");
   const LogCapture log;
   const char* answer = _getVeranlagungsart(&key, "1999");
@@ -160,9 +158,7 @@ TEST_F(NativePrint, LogsEachPrintableField) {
 }
 
 TEST_F(NativePrint, LogsAnErrorForEachNullPointerAndHandsOutNothing) {
-  const TaxReturn tax{.parts = {{"0100001"}}};
-  store(tax);
-  const SteuerFallSchluessel key = tax.key();
+  store({.parts = {{"0100001"}}});
   TamoWrapperArray* array = nullptr;
   const std::function<void()> calls[] = {
       [] { _getDruckRecordsAllFromTableEndsVEndsDFeldFormularFeldtext(nullptr); },
