@@ -14,6 +14,7 @@ template <class T, auto& release>
 class HandedOut {
  public:
   HandedOut() = default;
+  explicit HandedOut(T* pointer) : pointer_(pointer) {}
   HandedOut(const HandedOut&) = delete;
   HandedOut& operator=(const HandedOut&) = delete;
   ~HandedOut() { release(pointer_); }
@@ -26,5 +27,8 @@ class HandedOut {
 };
 
 using HandedOutArray = HandedOut<TamoWrapperArray, _releaseTamoWrapperArray>;
+using HandedOutEingangsdaten = HandedOut<EingangsdatenStruct, _releaseEingangsdatenStruct>;
+using HandedOutNutzdaten = HandedOut<NutzdatenStruct, _releaseNutzdatenStruct>;
+using HandedOutText = HandedOut<char, _releaseMemory>;
 
 }  // namespace tamo
