@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "support/CatalogueFields.h"
 #include "support/Owned.h"
 #include "support/TaxReturn.h"
 #include "tamo/error/data/ErrorDataService.h"
 #include "tamo/est/data/EstNdsDataService.h"
 #include "tamo/frame/DataServiceFactory.h"
-#include "tamo/master/data/MasterDataService.h"
 #include "tamo/wrapper/native/tamodata.h"
 
 /// Starts with empty stores, and looks into them through the services.
@@ -41,16 +41,6 @@ class NativeFixture : public testing::Test {
   static std::string everythingStored() {
     return getEstNdsDataService()->dumpAllVorsaetzeAsCSV() +
            getEstNdsDataService()->dumpAllDatenteileAsCSV() + storedErrors();
-  }
-
-  /// The field codes of a list of the catalogue.
-  static std::vector<std::string> fieldsOf(const std::string& list,
-                                           const std::string& jahr = "2008") {
-    std::vector<std::string> codes;
-    for (const long code : getMasterDataService()->getFelderByJahrAndVordruckIndex(jahr, list)) {
-      codes.push_back(std::to_string(10'000'000 + code).substr(1));
-    }
-    return codes;
   }
 
   /// A data part of the default return, as a record.
