@@ -22,6 +22,8 @@ endif()
 # Adds a shared library that exports only what its export macro marks.
 function(tamo_add_library name)
   add_library(${name} SHARED ${ARGN})
+  add_library(tamodata::${name} ALIAS ${name})
+  target_compile_features(${name} PUBLIC c_std_11 cxx_std_20)
   set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden
                                            VISIBILITY_INLINES_HIDDEN ON)
   target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/source>)
