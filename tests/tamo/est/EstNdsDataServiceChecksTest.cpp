@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "RecordStoreFixture.h"
 #include "tamo/master/data/MasterDataService.h"
@@ -55,24 +56,30 @@ TEST_F(RecordChecks, CopiesAndLinesMustRunFromOneWithoutGaps) {
   }
 }
 
-// Anything quadratic would not finish in bearable time.
+// Anything quadratic would not finish in bearable time. The return is built only once, because an
+// emulated Windows process has little more than 100 MB.
 TEST_F(RecordChecks, HandleAHundredThousandParts) {
-  constexpr int kCopies = 50'000;
-  std::vector<Part> parts;
-  for (int i = 1; i <= kCopies; ++i)
-    parts.insert(parts.end(), 2, {"0202305", "1", std::to_string(i)});
-  store(parts);
+  constexpr int kParts = 100'000;
+  constexpr int kCopies = 80'000;
+  const std::string feld = "0202305";
+  EstNds large = estNds({});
+  large.Datenteile.reserve(kParts);
+  for (int i = 0; i < kParts; ++i) {
+    large.Datenteile.emplace_back(taxCase, jahr, feld, "1", std::to_string(i % kCopies + 1));
+  }
+  service.storeEstNds(std::move(large));
   service.addVordruckName(taxCase, jahr);
 
   long lines = 0;
-  for (const Part& part : parts) {
-    lines += service.countZeilenByVorsatzFeldAndLfdNr(taxCase, jahr, part.feld, part.lfdNr);
+  for (int copy = 1; copy <= kCopies; ++copy) {
+    lines += service.countZeilenByVorsatzFeldAndLfdNr(taxCase, jahr, feld, std::to_string(copy));
   }
-  EXPECT_EQ(lines, 4 * kCopies);
+  EXPECT_EQ(lines, kParts);
   EXPECT_EQ(service.countVordruckLfdNr(taxCase, jahr, "N"), kCopies);
   EXPECT_TRUE(service.checkLfdNrSequenceByVorsatzAndVordruck(key, "N"));
   EXPECT_TRUE(service.checkDatenteileForDoublets(taxCase, jahr));
-  EXPECT_FALSE(errors.getErrorCodeByDatenteil(datenteil(parts.back()).getKey()).isNull);
+  EXPECT_FALSE(errors.getErrorCodeByDatenteil({taxCase, jahr, feld, "1", "20000"}).isNull);
+  EXPECT_TRUE(errors.getErrorCodeByDatenteil({taxCase, jahr, feld, "1", "20001"}).isNull);
 }
 
 }  // namespace
