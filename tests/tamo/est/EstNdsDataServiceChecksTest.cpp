@@ -56,8 +56,7 @@ TEST_F(RecordChecks, CopiesAndLinesMustRunFromOneWithoutGaps) {
   }
 }
 
-// Anything quadratic would not finish in bearable time. The return is built only once, because an
-// emulated Windows process has little more than 100 MB.
+// Anything quadratic would not finish in bearable time.
 TEST_F(RecordChecks, HandleAHundredThousandParts) {
   constexpr int kParts = 100'000;
   constexpr int kCopies = 80'000;
