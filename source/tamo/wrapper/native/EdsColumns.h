@@ -70,11 +70,6 @@ void forEachPlainColumn(Vorsatz& vorsatz, Visit visit) {
   visit(kProgrammVersionEX, vorsatz.ProgrammVersionEX);
 }
 
-template <class Vorsatz>
-void readPlainColumns(std::string_view text, Vorsatz& vorsatz) {
-  forEachPlainColumn(vorsatz, [&](Column column, auto& member) { member = column.in(text); });
-}
-
 }  // namespace edsv
 
 /// EDS-D, the data text: a head that nobody reads, the data parts back to back, and CR LF.

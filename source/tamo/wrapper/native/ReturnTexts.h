@@ -129,7 +129,7 @@ Vorsatz readEdsV(const char* edsV) {
   const Key key(std::string(kStNr.in(text)), std::string(kSteuerId1.in(text)),
                 std::string(kSteuerId2.in(text)));
   Vorsatz vorsatz(key, "");
-  readPlainColumns(text, vorsatz);
+  forEachPlainColumn(vorsatz, [&](Column column, auto& member) { member = column.in(text); });
   if (kTestmerker.in(text) != EMPTY_TEST_MERKER) vorsatz.Testmerker = kTestmerker.in(text);
   vorsatz.ArtAdrRueck = kArtAdrRueck.in(text);
   vorsatz.AdrRueck = kAdrRueck.in(text);
