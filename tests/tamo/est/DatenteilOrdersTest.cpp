@@ -29,7 +29,7 @@ TEST(DatenteilOrders, ByKeyFigureComparesWholeNumbers) {
 }
 
 TEST(DatenteilOrders, ByKeyComparesTexts) {
-  const orderBySteuerSchluesselJahrVordrucknameLfdNrVordruckFeldkennungZeilenindex before;
+  orderBySteuerSchluesselJahrVordrucknameLfdNrVordruckFeldkennungZeilenindex before;
   for (const auto& [low, high] : {std::pair{"10", "2"}, {"", "0"}, {"z", "\xE4"}}) {
     expectPrecedence(
         before, {&D::Jahr, &D::VordruckName, &D::LfdNrVordruck, &D::Feldkennung, &D::ZeilenIndex},
@@ -40,7 +40,7 @@ TEST(DatenteilOrders, ByKeyComparesTexts) {
 }
 
 TEST(DatenteilOrders, BySortNumberComparesSignedNumbers) {
-  const orderByVordruckSortNrLfdNrVordruckSachbereichKennzahlFeldkennungZeilenindex before;
+  orderByVordruckSortNrLfdNrVordruckSachbereichKennzahlFeldkennungZeilenindex before;
   expectPrecedence(
       before, {&D::LfdNrVordruck, &D::SachBereich, &D::KennZahl, &D::Feldkennung, &D::ZeilenIndex},
       "2", "10");

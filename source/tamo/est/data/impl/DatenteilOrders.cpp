@@ -33,17 +33,17 @@ std::array<std::int32_t, 6> vordruckSortNrKey(const EstNdsDatenteil& d) {
 
 }  // namespace
 
-bool orderBySachbereichKennzahlFeldkennung::operator()(EstNdsDatenteil a, EstNdsDatenteil b) const {
+bool orderBySachbereichKennzahlFeldkennung::operator()(EstNdsDatenteil a, EstNdsDatenteil b) {
   return kennzahlKey(a) < kennzahlKey(b);
 }
 
 bool orderBySteuerSchluesselJahrVordrucknameLfdNrVordruckFeldkennungZeilenindex::operator()(
-    EstNdsDatenteil a, EstNdsDatenteil b) const {
+    EstNdsDatenteil a, EstNdsDatenteil b) {
   return textKey(a) < textKey(b);
 }
 
 bool orderByVordruckSortNrLfdNrVordruckSachbereichKennzahlFeldkennungZeilenindex::operator()(
-    EstNdsDatenteil a, EstNdsDatenteil b) const {
+    EstNdsDatenteil a, EstNdsDatenteil b) {
   return vordruckSortNrKey(a) < vordruckSortNrKey(b);
 }
 

@@ -10,17 +10,17 @@
 
 /// As numbers; a text that is not a number counts as 0.
 struct TAMODATA_API orderBySachbereichKennzahlFeldkennung {
-  bool operator()(EstNdsDatenteil a, EstNdsDatenteil b) const;
+  bool operator()(EstNdsDatenteil a, EstNdsDatenteil b);
 };
 
 /// As texts, so 10 comes before 2.
 struct TAMODATA_API orderBySteuerSchluesselJahrVordrucknameLfdNrVordruckFeldkennungZeilenindex {
-  bool operator()(EstNdsDatenteil a, EstNdsDatenteil b) const;
+  bool operator()(EstNdsDatenteil a, EstNdsDatenteil b);
 };
 
 /// As signed numbers; a text that is not a number counts as 0.
 struct TAMODATA_API orderByVordruckSortNrLfdNrVordruckSachbereichKennzahlFeldkennungZeilenindex {
-  bool operator()(EstNdsDatenteil a, EstNdsDatenteil b) const;
+  bool operator()(EstNdsDatenteil a, EstNdsDatenteil b);
 };
 
 namespace tamo {

@@ -120,6 +120,6 @@ void setFlags(EstNdsVorsatzTabelle& tabelle, EstNdsVorsatz& vorsatz) {
   }
 }
 
-bool orderBySteuerSchluesselJahr::operator()(EstNdsVorsatz a, EstNdsVorsatz b) const {
+bool orderBySteuerSchluesselJahr::operator()(EstNdsVorsatz a, EstNdsVorsatz b) {
   return sortKey(a) < sortKey(b);
 }

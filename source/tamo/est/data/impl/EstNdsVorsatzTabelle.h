@@ -64,5 +64,5 @@ TAMODATA_API void setFlags(EstNdsVorsatzTabelle& tabelle, EstNdsVorsatz& vorsatz
 
 /// By the text of the tax case, then by year.
 struct TAMODATA_API orderBySteuerSchluesselJahr {
-  bool operator()(EstNdsVorsatz a, EstNdsVorsatz b) const;
+  bool operator()(EstNdsVorsatz a, EstNdsVorsatz b);
 };
