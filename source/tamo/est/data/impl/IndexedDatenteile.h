@@ -6,6 +6,9 @@
 #include "tamo/est/data/impl/DatenteilSelection.h"
 #include "tamo/est/data/impl/PositionIndex.h"
 
+/// From field, line and form copy to the positions within one return.
+using EstNdsDatenteilSubHashMap = tamo::PositionIndex;
+
 namespace tamo {
 
 /// The data parts of one return with their six indexes, whose keys can therefore leave out tax case
@@ -21,12 +24,13 @@ struct IndexedDatenteile {
 
   std::vector<EstNdsDatenteil> datenteile;
 
-  PositionIndex keyIndex;                     ///< Feldkennung, ZeilenIndex, LfdNrVordruck
-  PositionIndex vorsatzDatenteilSubKeyIndex;  ///< The same, for the search for doublets.
-  PositionIndex resetKennzahlKeyIndex;        ///< SachBereich, UnterSachBereich, KennZahl
-  PositionIndex feldKeyIndex;                 ///< Feldkennung, LfdNrVordruck
-  PositionIndex vordruckKeyIndex;             ///< VordruckName, LfdNrVordruck
-  PositionIndex vorsatzFeldKeyIndex;          ///< Feldkennung
+  EstNdsDatenteilSubHashMap keyIndex;
+  EstNdsDatenteilSubHashMap vorsatzDatenteilSubKeyIndex;  ///< For the search for doublets.
+
+  PositionIndex resetKennzahlKeyIndex;  ///< SachBereich, UnterSachBereich, KennZahl
+  PositionIndex feldKeyIndex;           ///< Feldkennung, LfdNrVordruck
+  PositionIndex vordruckKeyIndex;       ///< VordruckName, LfdNrVordruck
+  PositionIndex vorsatzFeldKeyIndex;    ///< Feldkennung
 };
 
 /// The key of `keyIndex` and of `vorsatzDatenteilSubKeyIndex`.
