@@ -75,7 +75,7 @@ void EstNdsDataServiceImpl::storeEstNdsDatenteil(const EstNdsDatenteil& datentei
   const auto scope = kEstNdsLog.method("storeEstNdsDatenteil");
   if (!hasVorsatz(datenteil)) throw missingVorsatz("Stnr", datenteil);
   EstNdsDatenteilTabelle* datenteile = getEstNdsDatenteilTabelle();
-  if (!datenteile->viewByKey(datenteil.getKey()).empty()) datenteile->store(datenteil);
+  if (datenteile->contains(datenteil.getKey())) datenteile->store(datenteil);
 }
 
 void EstNdsDataServiceImpl::addVordruckName(const SteuerSchluessel& steuerSchluessel,

@@ -49,6 +49,8 @@ class TAMODATA_API EstNdsDatenteilTabelle : public DataTabelle {
   void removeFromVordruckKeyByVorsatzKey(const EstNdsVorsatzKey& key);
   void removeFromFeldKeyByVorsatzKey(const EstNdsVorsatzKey& key);
 
+  /// Whether `findByKey` gives a part, without walking the key's doublets.
+  bool contains(const EstNdsDatenteilKey& key);
   bool checkVorsatzFeldKeyExists(const EstNdsVorsatzFeldKey& key);
   /// Each key that several parts share, once.
   std::vector<EstNdsDatenteilKey> findDoublesByVorsatzKey(const EstNdsVorsatzKey& key);
@@ -89,7 +91,6 @@ class TAMODATA_API EstNdsDatenteilTabelle : public DataTabelle {
   // What the `find` of the same name copies, in place and valid until the table next changes. A
   // null pointer stands for an absent part.
   const EstNdsDatenteil* viewFirstByKey(const EstNdsDatenteilKey& key);
-  tamo::DatenteilSelection viewByKey(const EstNdsDatenteilKey& key);
   std::span<const EstNdsDatenteil> viewByVorsatzKey(const EstNdsVorsatzKey& key);
   tamo::DatenteilSelection viewByVordruckKey(const EstNdsVordruckKey& key);
   tamo::DatenteilSelection viewByVorsatzFeldAndLfdNr(const EstNdsVorsatzKey& key,

@@ -42,6 +42,11 @@ std::uint32_t sortNrOfVordruck(const EstNdsDatenteil& datenteil) {
 
 }  // namespace
 
+bool EstNdsDatenteilTabelle::contains(const EstNdsDatenteilKey& key) {
+  const auto scope = kDatenteilLog.method("findByKey");
+  return stored(key).keyIndex.first(tamo::subKeyOf(key)).has_value();
+}
+
 bool EstNdsDatenteilTabelle::checkVorsatzFeldKeyExists(const EstNdsVorsatzFeldKey& key) {
   const auto scope = kDatenteilLog.method("checkVorsatzFeldKeyExists");
   return stored(key).vorsatzFeldKeyIndex.first({key.getFeldkennung()}).has_value();
@@ -120,16 +125,12 @@ const EstNdsDatenteil* EstNdsDatenteilTabelle::viewFirstByKey(const EstNdsDatent
 }
 
 std::vector<EstNdsDatenteil> EstNdsDatenteilTabelle::findByKey(const EstNdsDatenteilKey& key) {
-  return copiesOf(viewByKey(key));
-}
-
-DatenteilSelection EstNdsDatenteilTabelle::viewByKey(const EstNdsDatenteilKey& key) {
   const auto scope = kDatenteilLog.method("findByKey");
   const IndexedDatenteile& parts = stored(key);
   DatenteilSelection selection;
   parts.keyIndex.forEach(tamo::subKeyOf(key),
                          [&](Position position) { selection.push_back(at(parts, position)); });
-  return selection;
+  return copiesOf(selection);
 }
 
 std::vector<EstNdsDatenteil> EstNdsDatenteilTabelle::findByVorsatzKey(const EstNdsVorsatzKey& key) {
