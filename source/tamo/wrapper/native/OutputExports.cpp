@@ -10,6 +10,7 @@
 #include "tamo/wrapper/native/CHeap.h"
 #include "tamo/wrapper/native/EstNdsConverter.h"
 #include "tamo/wrapper/native/ExportFrame.h"
+#include "tamo/wrapper/native/VordruckNames.h"
 
 using tamo::ExportCall;
 using tamo::kDllAddLog;
@@ -18,7 +19,7 @@ using tamo::vorsatzKey;
 
 namespace {
 
-constexpr char kESt1A[] = "ESt1A";
+constexpr const char* kESt1A = tamo::nameOf(VordruckEnum::kESt1A);
 
 // Hand out the return, or null for the null return, and tell which it was.
 
