@@ -75,6 +75,10 @@ TamoWrapperArray* convertAll(std::string_view name, std::string_view before, std
 
 log4cxx::Log4cxx* getPrintDataConverterLogger() { return kLog.logger(); }
 
+PrintDataConverter::PrintDataConverter() = default;
+
+PrintDataConverter::~PrintDataConverter() = default;
+
 void PrintDataConverter::convBlock2DbBlock(const Block& block, DB_Block* record,
                                            const std::string& zeilenIndex) {
   writeBlockLine(*record, block.Jahr, block.VordruckName, block.BlockNr, block.BlockOberNr,

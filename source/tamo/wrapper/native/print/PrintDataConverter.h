@@ -17,7 +17,8 @@
 /// text too long for its place is cut.
 class TAMODATA_API PrintDataConverter {
  public:
-  virtual ~PrintDataConverter() = default;
+  PrintDataConverter();
+  virtual ~PrintDataConverter();
 
   // One record, which the caller has zeroed. It must not be null.
   static void convBlock2DbBlock(const Block& block, DB_Block* record,
