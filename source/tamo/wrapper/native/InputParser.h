@@ -24,6 +24,7 @@ void logStep(const char* text, int returnCode = 99);
 /// The last two characters of the text are exempt: they may be its line end.
 bool holdsForbiddenCharacter(std::string_view text);
 
+/// The text must have passed the character check, which leaves no line end in the return address.
 std::optional<EstNdsVorsatz> parseVorsatz(std::string_view edsV, const Overrides& overrides);
 
 /// The parts take the tax case and year of the header.

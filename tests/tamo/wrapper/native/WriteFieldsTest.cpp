@@ -251,6 +251,22 @@ TEST_F(WriteFields, TakesBackItsOwnTextsWithTheirPadding) {
   EXPECT_EQ(write(copy, edsD), 104) << "any other text ends at its first NUL";
 }
 
+TEST_F(WriteFields, ChecksItsOwnTextsBehindTheirPaddingToo) {
+  store(tax);
+  EstNdsVorsatz vorsatz = storedHeader();
+  vorsatz.AbsName = "short";
+  vorsatz.AdrRueck = "two\nlines";
+  getEstNdsDataService()->storeEstNdsVorsatz(vorsatz);
+  _FillDB_EndsD(record({"0100012", "two\nlines", "1"}));
+
+  EingangsdatenStruct* texts = nullptr;
+  _ReadFields(&key, "2008", &texts);
+  const Owned<EingangsdatenStruct> owner(texts);
+
+  EXPECT_EQ(_WriteFields(texts->edsV, edsD.c_str(), "", "", ""), 104);
+  EXPECT_EQ(_WriteFields(edsV.c_str(), texts->edsD, "", "", ""), 105);
+}
+
 TEST_F(WriteFields, ForgetsTheLengthOfATextThatWasReleased) {
   store(tax);
   EingangsdatenStruct* texts = nullptr;
