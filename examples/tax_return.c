@@ -41,7 +41,7 @@ static void print(const char* text) {
 }
 
 static void put(char* text, size_t position, const char* value) {
-  memcpy(text + position, value, strlen(value));
+  while (*value) text[position++] = *value++;
 }
 
 /// Writes the two fixed-width texts of the return and hands them in.

@@ -10,8 +10,9 @@ EstNds::EstNds(const EstNdsVorsatz& vorsatz) : Vorsatz(vorsatz) { isNull = vorsa
 EstNds::EstNds(const EstNds& other, const SteuerSchluessel& steuerSchluessel)
     : TamoObject(other), Vorsatz(other.Vorsatz, steuerSchluessel) {
   Datenteile.reserve(other.Datenteile.size());
-  for (const auto& datenteil : other.Datenteile)
+  for (const auto& datenteil : other.Datenteile) {
     Datenteile.emplace_back(datenteil, steuerSchluessel);
+  }
 }
 
 EstNdsVorsatz EstNds::getVorsatz() const { return Vorsatz; }

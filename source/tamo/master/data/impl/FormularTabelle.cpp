@@ -91,8 +91,9 @@ std::vector<Formular> FormularTabelle::formsOf(const std::string& jahr,
 std::set<int> FormularTabelle::yearsOf(int unterfallArt) const {
   std::set<int> years;
   for (const auto& [jahr, forms] : jahrMap_) {
-    if (std::ranges::find(forms, unterfallArt, &Formular::unterfallArt) != forms.end())
+    if (std::ranges::find(forms, unterfallArt, &Formular::unterfallArt) != forms.end()) {
       years.insert(jahr);
+    }
   }
   return years;
 }
