@@ -307,6 +307,7 @@ inline constexpr const char* kDefaultConventionExports[] = {
     "_Z12getLoggerAddv",
     "_Z12getLoggerPrnv",
     "_Z13getLoggerPDICv",
+    "_Z28getLoggerEdsNdsInfoConverterv",
     "_Z20getPropertiesServicev",
     "_Z13getGuiServicev",
     "_Z36getDatenteilInfosFromNutzdatenStructP15NutzdatenStructPNSt7__cxx114listIP19EstNdsDat"

@@ -10,19 +10,19 @@ class TAMODATA_API BlockInfo {
  public:
   virtual ~BlockInfo() = default;
 
-  std::string getBlockJahr() const { return Jahr; }
-  std::string getBlockNr() const { return BlockNr; }
-  std::string getBlockVordruckName() const { return VordruckName; }
-  std::string getBlockOberNr() const { return BlockOberNr; }
-  bool isBlockVerwendung() const { return Verwendung; }
-  std::string getBlockZeilenindex() const { return Zeilenindex; }
+  std::string getBlockJahr() const;
+  std::string getBlockNr() const;
+  std::string getBlockVordruckName() const;
+  std::string getBlockOberNr() const;
+  bool isBlockVerwendung() const;
+  std::string getBlockZeilenindex() const;
 
-  void setBlockJahr(const std::string& jahr) { Jahr = jahr; }
-  void setBlockNr(const std::string& blockNr) { BlockNr = blockNr; }
-  void setBlockVordruckName(const std::string& vordruckName) { VordruckName = vordruckName; }
-  void setBlockOberNr(const std::string& blockOberNr) { BlockOberNr = blockOberNr; }
-  void setBlockVerwendung(bool verwendung) { Verwendung = verwendung; }
-  void setBlockZeilenindex(const std::string& zeilenindex) { Zeilenindex = zeilenindex; }
+  void setBlockJahr(const std::string& jahr);
+  void setBlockNr(const std::string& blockNr);
+  void setBlockVordruckName(const std::string& vordruckName);
+  void setBlockOberNr(const std::string& blockOberNr);
+  void setBlockVerwendung(bool verwendung);
+  void setBlockZeilenindex(const std::string& zeilenindex);
 
  private:
   std::string Jahr;

@@ -11,23 +11,23 @@ class TAMODATA_API BlocktextInfo {
  public:
   virtual ~BlocktextInfo() = default;
 
-  std::string getBlocktextJahr() const { return Jahr; }
-  std::string getBlocktextBlockNr() const { return BlockNr; }
-  std::string getBlocktextVordruckName() const { return VordruckName; }
-  unsigned long getBlocktextSort() const { return Sort; }
-  unsigned long getBlocktextVpeDfID() const { return VpeDfID; }
-  std::string getBlocktextText() const { return Text; }
-  std::string getBlocktextZeilenindex() const { return Zeilenindex; }
-  bool isBlocktextVerwendung() const { return Verwendung; }
+  std::string getBlocktextJahr() const;
+  std::string getBlocktextBlockNr() const;
+  std::string getBlocktextVordruckName() const;
+  unsigned long getBlocktextSort() const;
+  unsigned long getBlocktextVpeDfID() const;
+  std::string getBlocktextText() const;
+  std::string getBlocktextZeilenindex() const;
+  bool isBlocktextVerwendung() const;
 
-  void setBlocktextJahr(const std::string& jahr) { Jahr = jahr; }
-  void setBlocktextBlockNr(const std::string& blockNr) { BlockNr = blockNr; }
-  void setBlocktextVordruckName(const std::string& vordruckName) { VordruckName = vordruckName; }
-  void setBlocktextSort(unsigned long sort) { Sort = static_cast<std::uint32_t>(sort); }
-  void setBlocktextVpeDfID(unsigned long id) { VpeDfID = static_cast<std::uint32_t>(id); }
-  void setBlocktextText(const std::string& text) { Text = text; }
-  void setBlocktextZeilenindex(const std::string& zeilenindex) { Zeilenindex = zeilenindex; }
-  void setBlocktextVerwendung(bool verwendung) { Verwendung = verwendung; }
+  void setBlocktextJahr(const std::string& jahr);
+  void setBlocktextBlockNr(const std::string& blockNr);
+  void setBlocktextVordruckName(const std::string& vordruckName);
+  void setBlocktextSort(unsigned long sort);
+  void setBlocktextVpeDfID(unsigned long id);
+  void setBlocktextText(const std::string& text);
+  void setBlocktextZeilenindex(const std::string& zeilenindex);
+  void setBlocktextVerwendung(bool verwendung);
 
  private:
   std::string Jahr;

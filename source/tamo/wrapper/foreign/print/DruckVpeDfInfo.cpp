@@ -9,6 +9,8 @@ DruckVpeDfInfo::DruckVpeDfInfo(const DB_VpeDf* record) {
   if (record) vpeDf_ = *record;
 }
 
+DB_VpeDf* DruckVpeDfInfo::getVpeDf() { return &vpeDf_; }
+
 std::ostream& operator<<(std::ostream& out, DruckVpeDfInfo& druck) {
   using tamo::readSlot;
   const DB_VpeDf& format = *druck.getVpeDf();

@@ -14,7 +14,7 @@ class TAMODATA_API DruckVpeDfInfo {
   virtual ~DruckVpeDfInfo() = default;
 
   /// The held record itself, to read or to change.
-  DB_VpeDf* getVpeDf() { return &vpeDf_; }
+  DB_VpeDf* getVpeDf();
 
  private:
   DB_VpeDf vpeDf_{};
