@@ -21,7 +21,8 @@ EstNdsVorsatzInfo EstNdsInfo::getVorsatz() const { return Vorsatz; }
 std::vector<EstNdsDatenteilInfo> EstNdsInfo::getDatenteile() const { return Datenteile; }
 
 void EstNdsInfo::setDatenteile(const std::vector<EstNdsDatenteilInfo>& datenteile) {
-  Datenteile = datenteile;
+  // Copied, never assigned over the former parts, because only a copy trims its key.
+  Datenteile = std::vector(datenteile);
 }
 
 std::vector<std::string> EstNdsInfo::diff(EstNdsInfo& a, EstNdsInfo& b) {

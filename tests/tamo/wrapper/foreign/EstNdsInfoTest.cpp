@@ -138,6 +138,16 @@ TEST(EstNdsInfo, MovesToATaxNumberAndReportsTheDifferences) {
                           "\tFelder datenteil1: 0100013", "\tFelder datenteil2: "));
 }
 
+TEST(EstNdsInfo, ComparesTheTrimmedKeysOfDataPartsThatReplacedOthers) {
+  EstNdsInfo source = filledReturn();
+  EstNdsInfo changed = filledReturn();
+  std::vector parts = changed.getDatenteile();
+  parts[0].SteuerSchluessel.setSteuerNr(" 1 ");
+  changed.setDatenteile(parts);
+
+  EXPECT_THAT(EstNdsInfo::diff(source, changed), testing::IsEmpty());
+}
+
 TEST(EstNdsInfo, PrintsHeaderCountAndDataParts) {
   const EstNdsInfo nds = filledReturn();
   EXPECT_EQ(printed(nds), "EstNdsInfo:={\n\t" + printed(nds.getVorsatz()) +
