@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "tamo/frame/Log.h"
+#include "tamo/frame/NullCheck.h"
 #include "tamo/wrapper/native/ReturnRecords.h"
 #include "tamo/wrapper/native/ReturnTexts.h"
 
@@ -25,15 +26,18 @@ log4cxx::Log4cxx* getLoggerEdsNdsInfoConverter() { return kLog.logger(); }
 const char* const EstNdsInfoConverter::END_OF_EINGANGSDATENSATZ = WINDOWS_ENDL_CH_CONST;
 
 std::string EstNdsInfoConverter::createStlString(const char* text, unsigned short maxLength) {
+  if (tamo::lacks(kLog, __func__, text)) return {};
   return std::string(tamo::readField(text, maxLength));
 }
 
 EstNdsDatenteilInfo EstNdsInfoConverter::convDbEndsD2EstNdsDatenteilInfo(DB_EndsD* dbEndsD) {
+  if (tamo::lacks(kLog, __func__, dbEndsD)) return {};
   return tamo::readDatenteil<EstNdsDatenteilInfo>(*dbEndsD);
 }
 
 void EstNdsInfoConverter::convEstNdsDatenteilInfo2dbEndsDIntern(EstNdsDatenteilInfo& datenteil,
                                                                 DB_EndsD* dbEndsD) {
+  if (tamo::lacks(kLog, __func__, dbEndsD)) return;
   tamo::writeRecord(*dbEndsD, datenteil);
 }
 

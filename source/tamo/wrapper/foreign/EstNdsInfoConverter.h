@@ -9,7 +9,8 @@
 #include "tamoutil/Logger.h"
 
 /// The twin of `EstNdsConverter` for the `Info` classes; the comments name what differs. A negative
-/// `Laenge` throws `std::length_error`, and nothing is written or handed out.
+/// `Laenge` throws `std::length_error`, and nothing is written or handed out. A null text or
+/// `DB_EndsD` is logged as an error, and reads as empty.
 class TAMODATA_API EstNdsInfoConverter {
  public:
   static const char* const END_OF_EINGANGSDATENSATZ;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdlib>
+
 #include "tamo/wrapper/native/ReleaseExports.h"
 
 namespace tamo {
@@ -26,9 +28,17 @@ class HandedOut {
   T* pointer_ = nullptr;
 };
 
+// `_releaseMemory` logs, so it is called only for a text that exists.
+inline void releaseText(char* text) {
+  if (text) _releaseMemory(text);
+}
+
+inline void releaseBlock(char* block) { std::free(block); }
+
 using HandedOutArray = HandedOut<TamoWrapperArray, _releaseTamoWrapperArray>;
 using HandedOutEingangsdaten = HandedOut<EingangsdatenStruct, _releaseEingangsdatenStruct>;
 using HandedOutNutzdaten = HandedOut<NutzdatenStruct, _releaseNutzdatenStruct>;
-using HandedOutText = HandedOut<char, _releaseMemory>;
+using HandedOutText = HandedOut<char, releaseText>;
+using HandedOutBlock = HandedOut<char, releaseBlock>;
 
 }  // namespace tamo

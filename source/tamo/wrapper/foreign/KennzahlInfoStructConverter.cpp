@@ -40,5 +40,5 @@ std::vector<KennzahlInfo> KennzahlInfoStructConverter::convTamoWrapperArray2Kenn
 
 std::string KennzahlInfoStructConverter::createStlString(const char* text,
                                                          unsigned short maxLength) {
-  return std::string(tamo::readField(text, maxLength));
+  return std::string(text ? tamo::readField(text, maxLength) : "");
 }

@@ -14,6 +14,6 @@ class TAMODATA_API KennzahlInfoStructConverter {
   /// One object for each `KennzahlStruct`, in order. The array may be null and stays the caller's.
   static std::vector<KennzahlInfo> convTamoWrapperArray2KennzahlenInfo(TamoWrapperArray* array);
 
-  /// The text up to its NUL, and never more than `maxLength`.
+  /// The text up to its NUL, and never more than `maxLength`. A null text is empty.
   static std::string createStlString(const char* text, unsigned short maxLength);
 };

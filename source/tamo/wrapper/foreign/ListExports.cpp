@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "tamo/frame/NullCheck.h"
 #include "tamo/frame/Slots.h"
 #include "tamo/wrapper/foreign/CutText.h"
 #include "tamo/wrapper/foreign/EstNdsInfoConverter.h"
@@ -133,7 +134,7 @@ int TAMODATA_CALL getRecordsLfdNrVordruckFromEndsD(const SteuerFallSchluessel* k
   constexpr std::size_t kSlotSize = sizeof(DB_EndsD::LfdNrVordruck);
   if (!list) return kNoList;
   int count = 0;
-  tamo::HandedOutText slots;
+  tamo::HandedOutBlock slots;
   const int code = _getRecordsLfdNrVordruckFromEndsD(
       key, tamo::CutJahr(jahr), tamo::CutVordruckName(vordruckName), &count, slots.out());
   for (int i = 0; i < count; ++i) {
@@ -148,10 +149,7 @@ void TAMODATA_CALL releaseRecordsLfdNrVordruckFromEndsD(std::list<std::string>* 
 
 void getDatenteilInfosFromNutzdatenStruct(NutzdatenStruct* nutzdaten,
                                           std::list<EstNdsDatenteilInfo*>* list) {
-  if (!list) {
-    kForeignAddLog.error(__func__, ": a required pointer is null");
-    return;
-  }
+  if (tamo::lacks(kForeignAddLog, __func__, list)) return;
   const tamo::HandedOutNutzdaten owner(nutzdaten);
   appendDatenteile(*list, nutzdaten);
 }

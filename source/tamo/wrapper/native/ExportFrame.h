@@ -6,6 +6,7 @@
 #include "tamo/Export.h"
 #include "tamo/est/data/EstNdsKeys.h"
 #include "tamo/frame/Log.h"
+#include "tamo/frame/NullCheck.h"
 #include "tamo/frame/SteuerFallSchluessel.h"
 
 // What the exports share.
@@ -33,9 +34,7 @@ class ExportCall {
   /// Whether one of the pointers is null, which is logged as an error.
   template <class... Pointees>
   [[nodiscard]] bool lacks(const Pointees*... pointers) const {
-    if ((pointers && ...)) return false;
-    log_.error(name_, ": a required pointer is null");
-    return true;
+    return tamo::lacks(log_, name_, pointers...);
   }
 
   /// For a way out that writes no end mark, or one of its own.

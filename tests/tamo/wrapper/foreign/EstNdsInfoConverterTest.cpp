@@ -109,6 +109,18 @@ TEST(EstNdsInfoConverter, ThrowsForANegativeLaengeBeforeAnythingIsWritten) {
                std::length_error);
 }
 
+TEST(EstNdsInfoConverter, LogsAnErrorForANullTextOrDataPartRecord) {
+  EstNdsDatenteilInfo part;
+  const LogCapture log;
+
+  EXPECT_EQ(C::createStlString(nullptr, 4), "");
+  EXPECT_TRUE(C::convDbEndsD2EstNdsDatenteilInfo(nullptr).isNull);
+  C::convEstNdsDatenteilInfo2dbEndsDIntern(part, nullptr);
+
+  const auto error = testing::StartsWith("error: ");
+  EXPECT_THAT(log.lines(), ElementsAre(error, error, error));
+}
+
 TEST(EstNdsInfoConverter, LogsTheStepsOfTheTextReaderAndTheTextsThatAreMissing) {
   const std::string name = "EstNdsInfoConverter::convEingangsdatenStruct2EstNdsInfo";
   const auto line = [](const std::string& first, const std::string& second) {

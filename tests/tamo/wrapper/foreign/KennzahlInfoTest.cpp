@@ -62,4 +62,9 @@ TEST(KennzahlInfoStructConverter, ReadsNothingFromAnArrayWithoutRecords) {
   EXPECT_TRUE(KennzahlInfoStructConverter::convTamoWrapperArray2KennzahlenInfo(nullptr).empty());
 }
 
+TEST(KennzahlInfoStructConverter, CutsATextAndTakesANullOneAsEmpty) {
+  EXPECT_EQ(KennzahlInfoStructConverter::createStlString("20089", 4), "2008");
+  EXPECT_EQ(KennzahlInfoStructConverter::createStlString(nullptr, 4), "");
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "tamo/frame/Log.h"
+#include "tamo/frame/NullCheck.h"
 #include "tamo/frame/Slots.h"
 #include "tamo/wrapper/foreign/ResultList.h"
 #include "tamo/wrapper/native/CHeap.h"
@@ -59,7 +60,7 @@ template <class Record, class Element>
 void convertAll(std::string_view name, std::string_view before, std::string_view after,
                 const TamoWrapperArray* array, std::list<Element*>* list) {
   if (!array) return kLog.debug(name, " - TamoWrapperArray is NULL!");
-  if (!list) return kLog.error(name, ": a required pointer is null");
+  if (tamo::lacks(kLog, name, list)) return;
   kLog.beginMethod(name, " - Anzahl zu konvertierender ", before, ": ", array->count);
   for (const Record& record : tamo::itemsOf<Record>(array)) append(*list, record);
   kLog.endMethod(name, " - Anzahl konvertierter ", after, ": ", list->size());
