@@ -10,5 +10,5 @@ class TAMODATA_API Service {
   Service& operator=(const Service&) = delete;
   virtual ~Service() = default;
 
-  bool isAvailable() { return true; }
+  bool isAvailable();
 };

@@ -30,4 +30,8 @@ void SteuerSchluessel::setSteuerNr(const std::string& stNr) { StNr = trim(stNr);
 void SteuerSchluessel::setSteuerId1(const std::string& steuerId1) { SteuerId1 = trim(steuerId1); }
 void SteuerSchluessel::setSteuerId2(const std::string& steuerId2) { SteuerId2 = trim(steuerId2); }
 
+const std::string& SteuerSchluessel::getSteuerNr() const { return StNr; }
+const std::string& SteuerSchluessel::getSteuerId1() const { return SteuerId1; }
+const std::string& SteuerSchluessel::getSteuerId2() const { return SteuerId2; }
+
 std::string SteuerSchluessel::toString() const { return tamo::KeyText::of(*this).toString(); }

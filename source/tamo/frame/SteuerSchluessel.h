@@ -28,9 +28,9 @@ class TAMODATA_API SteuerSchluessel {
   void setSteuerId1(const std::string& steuerId1);
   void setSteuerId2(const std::string& steuerId2);
 
-  const std::string& getSteuerNr() const { return StNr; }
-  const std::string& getSteuerId1() const { return SteuerId1; }
-  const std::string& getSteuerId2() const { return SteuerId2; }
+  const std::string& getSteuerNr() const;
+  const std::string& getSteuerId1() const;
+  const std::string& getSteuerId2() const;
 
   std::string toString() const;
 

@@ -30,6 +30,9 @@ EstNdsVorsatzKey::EstNdsVorsatzKey(const SteuerSchluessel& steuerSchluessel,
                                    const std::string& jahr)
     : steuerSchluessel_(steuerSchluessel), jahr_(jahr) {}
 
+const SteuerSchluessel& EstNdsVorsatzKey::getSteuerSchluessel() const { return steuerSchluessel_; }
+const std::string& EstNdsVorsatzKey::getJahr() const { return jahr_; }
+
 std::size_t EstNdsVorsatzKey::operator()(const EstNdsVorsatzKey& key) const {
   return KeyText::of(key.steuerSchluessel_, key.jahr_).hash();
 }
@@ -49,6 +52,10 @@ EstNdsDatenteilSubKey::EstNdsDatenteilSubKey(const std::string& feldKennung,
                                              const std::string& zeilenIndex,
                                              const std::string& lfdNrVordruck)
     : feldKennung_(feldKennung), zeilenIndex_(zeilenIndex), lfdNrVordruck_(lfdNrVordruck) {}
+
+const std::string& EstNdsDatenteilSubKey::getFeldKennung() const { return feldKennung_; }
+const std::string& EstNdsDatenteilSubKey::getZeilenIndex() const { return zeilenIndex_; }
+const std::string& EstNdsDatenteilSubKey::getLfdNrVordruck() const { return lfdNrVordruck_; }
 
 std::size_t EstNdsDatenteilSubKey::operator()(const EstNdsDatenteilSubKey& key) const {
   return KeyText(key.feldKennung_, key.zeilenIndex_, key.lfdNrVordruck_).hash();
@@ -75,6 +82,18 @@ EstNdsDatenteilKey::EstNdsDatenteilKey(const SteuerSchluessel& steuerSchluessel,
       zeilenIndex_(zeilenIndex),
       lfdNrVordruck_(lfdNrVordruck) {}
 
+const SteuerSchluessel& EstNdsDatenteilKey::getSteuerSchluessel() const {
+  return steuerSchluessel_;
+}
+const std::string& EstNdsDatenteilKey::getJahr() const { return jahr_; }
+const std::string& EstNdsDatenteilKey::getFeldkennung() const { return feldkennung_; }
+const std::string& EstNdsDatenteilKey::getZeilenIndex() const { return zeilenIndex_; }
+const std::string& EstNdsDatenteilKey::getLfdNrVordruck() const { return lfdNrVordruck_; }
+EstNdsVorsatzKey EstNdsDatenteilKey::getVorsatzKey() const { return {steuerSchluessel_, jahr_}; }
+EstNdsDatenteilSubKey EstNdsDatenteilKey::getSubKey() const {
+  return {feldkennung_, zeilenIndex_, lfdNrVordruck_};
+}
+
 std::size_t EstNdsDatenteilKey::operator()(const EstNdsDatenteilKey& key) const {
   return KeyText::of(key.steuerSchluessel_, key.jahr_, key.feldkennung_, key.zeilenIndex_,
                      key.lfdNrVordruck_)
@@ -100,6 +119,12 @@ EstNdsFeldKey::EstNdsFeldKey(const SteuerSchluessel& steuerSchluessel, const std
       jahr_(jahr),
       feldkennung_(feldkennung),
       lfdNrVordruck_(lfdNrVordruck) {}
+
+const SteuerSchluessel& EstNdsFeldKey::getSteuerSchluessel() const { return steuerSchluessel_; }
+const std::string& EstNdsFeldKey::getJahr() const { return jahr_; }
+const std::string& EstNdsFeldKey::getFeldkennung() const { return feldkennung_; }
+const std::string& EstNdsFeldKey::getLfdNrVordruck() const { return lfdNrVordruck_; }
+EstNdsVorsatzKey EstNdsFeldKey::getVorsatzKey() const { return {steuerSchluessel_, jahr_}; }
 
 std::size_t EstNdsFeldKey::operator()(const EstNdsFeldKey& key) const { return textOf(key).hash(); }
 
@@ -128,6 +153,17 @@ EstNdsResetKennzahlKey::EstNdsResetKennzahlKey(const SteuerSchluessel& steuerSch
       unterSachBereich_(unterSachBereich),
       kennzahl_(kennzahl) {}
 
+const SteuerSchluessel& EstNdsResetKennzahlKey::getSteuerSchluessel() const {
+  return steuerSchluessel_;
+}
+const std::string& EstNdsResetKennzahlKey::getJahr() const { return jahr_; }
+const std::string& EstNdsResetKennzahlKey::getSachBereich() const { return sachBereich_; }
+const std::string& EstNdsResetKennzahlKey::getUnterSachBereich() const { return unterSachBereich_; }
+const std::string& EstNdsResetKennzahlKey::getKennzahl() const { return kennzahl_; }
+EstNdsVorsatzKey EstNdsResetKennzahlKey::getVorsatzKey() const {
+  return {steuerSchluessel_, jahr_};
+}
+
 std::size_t EstNdsResetKennzahlKey::operator()(const EstNdsResetKennzahlKey& key) const {
   return KeyText::of(key.steuerSchluessel_, key.jahr_, key.sachBereich_, key.unterSachBereich_,
                      key.kennzahl_)
@@ -155,6 +191,12 @@ EstNdsVordruckKey::EstNdsVordruckKey(const SteuerSchluessel& steuerSchluessel,
       vordruckName_(vordruckName),
       lfdNrVordruck_(lfdNrVordruck) {}
 
+const SteuerSchluessel& EstNdsVordruckKey::getSteuerSchluessel() const { return steuerSchluessel_; }
+const std::string& EstNdsVordruckKey::getJahr() const { return jahr_; }
+const std::string& EstNdsVordruckKey::getVordruckName() const { return vordruckName_; }
+const std::string& EstNdsVordruckKey::getLfdNrVordruck() const { return lfdNrVordruck_; }
+EstNdsVorsatzKey EstNdsVordruckKey::getVorsatzKey() const { return {steuerSchluessel_, jahr_}; }
+
 std::size_t EstNdsVordruckKey::operator()(const EstNdsVordruckKey& key) const {
   return KeyText::of(key.steuerSchluessel_, key.jahr_, key.vordruckName_, key.lfdNrVordruck_)
       .hash();
@@ -175,6 +217,13 @@ std::ostream& operator<<(std::ostream& out, const EstNdsVordruckKey& key) {
 EstNdsVorsatzFeldKey::EstNdsVorsatzFeldKey(const SteuerSchluessel& steuerSchluessel,
                                            const std::string& jahr, const std::string& feldkennung)
     : steuerSchluessel_(steuerSchluessel), jahr_(jahr), feldkennung_(feldkennung) {}
+
+const SteuerSchluessel& EstNdsVorsatzFeldKey::getSteuerSchluessel() const {
+  return steuerSchluessel_;
+}
+const std::string& EstNdsVorsatzFeldKey::getJahr() const { return jahr_; }
+const std::string& EstNdsVorsatzFeldKey::getFeldkennung() const { return feldkennung_; }
+EstNdsVorsatzKey EstNdsVorsatzFeldKey::getVorsatzKey() const { return {steuerSchluessel_, jahr_}; }
 
 std::size_t EstNdsVorsatzFeldKey::operator()(const EstNdsVorsatzFeldKey& key) const {
   return textOf(key).hash();

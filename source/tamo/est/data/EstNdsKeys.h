@@ -18,8 +18,8 @@ class TAMODATA_API EstNdsVorsatzKey {
   EstNdsVorsatzKey(const SteuerSchluessel& steuerSchluessel, const std::string& jahr);
   virtual ~EstNdsVorsatzKey() = default;
 
-  const SteuerSchluessel& getSteuerSchluessel() const { return steuerSchluessel_; }
-  const std::string& getJahr() const { return jahr_; }
+  const SteuerSchluessel& getSteuerSchluessel() const;
+  const std::string& getJahr() const;
 
   std::size_t operator()(const EstNdsVorsatzKey& key) const;
 
@@ -39,9 +39,9 @@ class TAMODATA_API EstNdsDatenteilSubKey {
                         const std::string& lfdNrVordruck);
   virtual ~EstNdsDatenteilSubKey() = default;
 
-  const std::string& getFeldKennung() const { return feldKennung_; }
-  const std::string& getZeilenIndex() const { return zeilenIndex_; }
-  const std::string& getLfdNrVordruck() const { return lfdNrVordruck_; }
+  const std::string& getFeldKennung() const;
+  const std::string& getZeilenIndex() const;
+  const std::string& getLfdNrVordruck() const;
 
   std::size_t operator()(const EstNdsDatenteilSubKey& key) const;
 
@@ -63,13 +63,13 @@ class TAMODATA_API EstNdsDatenteilKey {
                      const std::string& lfdNrVordruck);
   virtual ~EstNdsDatenteilKey() = default;
 
-  const SteuerSchluessel& getSteuerSchluessel() const { return steuerSchluessel_; }
-  const std::string& getJahr() const { return jahr_; }
-  const std::string& getFeldkennung() const { return feldkennung_; }
-  const std::string& getZeilenIndex() const { return zeilenIndex_; }
-  const std::string& getLfdNrVordruck() const { return lfdNrVordruck_; }
-  EstNdsVorsatzKey getVorsatzKey() const { return {steuerSchluessel_, jahr_}; }
-  EstNdsDatenteilSubKey getSubKey() const { return {feldkennung_, zeilenIndex_, lfdNrVordruck_}; }
+  const SteuerSchluessel& getSteuerSchluessel() const;
+  const std::string& getJahr() const;
+  const std::string& getFeldkennung() const;
+  const std::string& getZeilenIndex() const;
+  const std::string& getLfdNrVordruck() const;
+  EstNdsVorsatzKey getVorsatzKey() const;
+  EstNdsDatenteilSubKey getSubKey() const;
 
   std::size_t operator()(const EstNdsDatenteilKey& key) const;
 
@@ -92,11 +92,11 @@ class TAMODATA_API EstNdsFeldKey {
                 const std::string& feldkennung, const std::string& lfdNrVordruck);
   virtual ~EstNdsFeldKey() = default;
 
-  const SteuerSchluessel& getSteuerSchluessel() const { return steuerSchluessel_; }
-  const std::string& getJahr() const { return jahr_; }
-  const std::string& getFeldkennung() const { return feldkennung_; }
-  const std::string& getLfdNrVordruck() const { return lfdNrVordruck_; }
-  EstNdsVorsatzKey getVorsatzKey() const { return {steuerSchluessel_, jahr_}; }
+  const SteuerSchluessel& getSteuerSchluessel() const;
+  const std::string& getJahr() const;
+  const std::string& getFeldkennung() const;
+  const std::string& getLfdNrVordruck() const;
+  EstNdsVorsatzKey getVorsatzKey() const;
 
   std::size_t operator()(const EstNdsFeldKey& key) const;
 
@@ -120,12 +120,12 @@ class TAMODATA_API EstNdsResetKennzahlKey {
                          const std::string& kennzahl);
   virtual ~EstNdsResetKennzahlKey() = default;
 
-  const SteuerSchluessel& getSteuerSchluessel() const { return steuerSchluessel_; }
-  const std::string& getJahr() const { return jahr_; }
-  const std::string& getSachBereich() const { return sachBereich_; }
-  const std::string& getUnterSachBereich() const { return unterSachBereich_; }
-  const std::string& getKennzahl() const { return kennzahl_; }
-  EstNdsVorsatzKey getVorsatzKey() const { return {steuerSchluessel_, jahr_}; }
+  const SteuerSchluessel& getSteuerSchluessel() const;
+  const std::string& getJahr() const;
+  const std::string& getSachBereich() const;
+  const std::string& getUnterSachBereich() const;
+  const std::string& getKennzahl() const;
+  EstNdsVorsatzKey getVorsatzKey() const;
 
   std::size_t operator()(const EstNdsResetKennzahlKey& key) const;
 
@@ -148,11 +148,11 @@ class TAMODATA_API EstNdsVordruckKey {
                     const std::string& vordruckName, const std::string& lfdNrVordruck);
   virtual ~EstNdsVordruckKey() = default;
 
-  const SteuerSchluessel& getSteuerSchluessel() const { return steuerSchluessel_; }
-  const std::string& getJahr() const { return jahr_; }
-  const std::string& getVordruckName() const { return vordruckName_; }
-  const std::string& getLfdNrVordruck() const { return lfdNrVordruck_; }
-  EstNdsVorsatzKey getVorsatzKey() const { return {steuerSchluessel_, jahr_}; }
+  const SteuerSchluessel& getSteuerSchluessel() const;
+  const std::string& getJahr() const;
+  const std::string& getVordruckName() const;
+  const std::string& getLfdNrVordruck() const;
+  EstNdsVorsatzKey getVorsatzKey() const;
 
   std::size_t operator()(const EstNdsVordruckKey& key) const;
 
@@ -174,10 +174,10 @@ class TAMODATA_API EstNdsVorsatzFeldKey {
                        const std::string& feldkennung);
   virtual ~EstNdsVorsatzFeldKey() = default;
 
-  const SteuerSchluessel& getSteuerSchluessel() const { return steuerSchluessel_; }
-  const std::string& getJahr() const { return jahr_; }
-  const std::string& getFeldkennung() const { return feldkennung_; }
-  EstNdsVorsatzKey getVorsatzKey() const { return {steuerSchluessel_, jahr_}; }
+  const SteuerSchluessel& getSteuerSchluessel() const;
+  const std::string& getJahr() const;
+  const std::string& getFeldkennung() const;
+  EstNdsVorsatzKey getVorsatzKey() const;
 
   std::size_t operator()(const EstNdsVorsatzFeldKey& key) const;
 

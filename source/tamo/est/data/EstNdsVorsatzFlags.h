@@ -7,17 +7,17 @@ class TAMODATA_API EstNdsVorsatzFlags {
  public:
   virtual ~EstNdsVorsatzFlags() = default;
 
-  virtual bool isVerfahren() { return verfahren; }
-  virtual bool hasBelege() { return belege; }
-  virtual bool isBescheidempfaenger() { return bescheidempfaenger; }
-  virtual bool containsEst() { return est; }
-  virtual bool containsUst() { return ust; }
-  virtual bool containsGewSt() { return gewSt; }
-  virtual bool containsGewStZerl() { return gewStZerl; }
-  virtual bool containsFein() { return fein; }
-  virtual bool contains34a() { return paragraph34a; }
-  virtual bool containsKst() { return kst; }
-  virtual bool containsEuer() { return euer; }
+  virtual bool isVerfahren();
+  virtual bool hasBelege();
+  virtual bool isBescheidempfaenger();
+  virtual bool containsEst();
+  virtual bool containsUst();
+  virtual bool containsGewSt();
+  virtual bool containsGewStZerl();
+  virtual bool containsFein();
+  virtual bool contains34a();
+  virtual bool containsKst();
+  virtual bool containsEuer();
 
   bool verfahren = false;           ///< A procedure field.
   bool belege = false;              ///< Receipts.

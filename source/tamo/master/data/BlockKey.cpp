@@ -8,6 +8,10 @@ BlockKey::BlockKey(const std::string& jahr, const std::string& vordruckName,
                    const std::string& blockNummer)
     : jahr_(jahr), vordruckName_(vordruckName), blockNummer_(blockNummer) {}
 
+std::string BlockKey::getJahr() const { return jahr_; }
+std::string BlockKey::getVordruckName() const { return vordruckName_; }
+std::string BlockKey::getBlockNummer() const { return blockNummer_; }
+
 std::size_t BlockKey::operator()(const BlockKey& key) const {
   return tamo::KeyText(key.jahr_, key.vordruckName_, key.blockNummer_).hash();
 }

@@ -15,9 +15,9 @@ class TAMODATA_API BlockKey {
            const std::string& blockNummer);
   virtual ~BlockKey() = default;
 
-  std::string getJahr() const { return jahr_; }
-  std::string getVordruckName() const { return vordruckName_; }
-  std::string getBlockNummer() const { return blockNummer_; }
+  std::string getJahr() const;
+  std::string getVordruckName() const;
+  std::string getBlockNummer() const;
 
   std::size_t operator()(const BlockKey& key) const;
   bool operator==(const BlockKey& other) const;

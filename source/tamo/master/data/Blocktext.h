@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tamo/Export.h"
 #include "tamoutil/TamoObject.h"
@@ -23,5 +24,12 @@ class TAMODATA_API Blocktext : public TamoObject {
 
 /// By `BlockNr` as a text, then by `Sort`; the line plays no part.
 struct TAMODATA_API orderByBlockNummerSortId {
-  bool operator()(const Blocktext& a, const Blocktext& b) const;
+  bool operator()(Blocktext a, Blocktext b) const;
 };
+
+namespace tamo {
+
+/// A stable sort in that order, which copies no text.
+void sortByBlockNummerSortId(std::vector<Blocktext>& texts);
+
+}  // namespace tamo

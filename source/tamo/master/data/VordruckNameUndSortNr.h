@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 
 #include "tamo/Export.h"
 #include "tamoutil/TamoObject.h"
@@ -11,8 +10,7 @@
 class TAMODATA_API VordruckNameUndSortNr : public TamoObject {
  public:
   VordruckNameUndSortNr() = default;
-  VordruckNameUndSortNr(std::string vordruckName, std::int32_t sortNr)
-      : VordruckName(std::move(vordruckName)), SortNr(sortNr) {}
+  VordruckNameUndSortNr(std::string vordruckName, std::int32_t sortNr);
 
   std::string VordruckName;
   std::int32_t SortNr = 0;

@@ -1,6 +1,5 @@
 #include "tamo/master/data/impl/MasterDataServiceImpl.h"
 
-#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -146,7 +145,7 @@ std::vector<Blocktext> MasterDataServiceImpl::getBlocktexteByJahrAndVordruckName
   const auto year = supportedYear(jahr, OnBadYear::kLogError);
   if (!year) return {};
   auto texts = getBlocktextTabelle()->findByJahrAndVordruckName(*year, vordruckName);
-  std::ranges::stable_sort(texts, orderByBlockNummerSortId());
+  tamo::sortByBlockNummerSortId(texts);
   return texts;
 }
 

@@ -1,0 +1,3 @@
+#include "tamo/frame/Service.h"
+
+bool Service::isAvailable() { return true; }
