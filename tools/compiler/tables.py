@@ -89,17 +89,19 @@ def _write_blocks(source, catalogue):
         return braces(number, line, row.sort, row.vpeDfId, texts.pointer_to(row.text))
 
     pointers = {row: block_pointer(row) for row in catalogue.bloecke.sorted()}
-    _write_block_index(source, catalogue, "kBloecke", "block", pointers)
+    _write_block_index(source, catalogue, "kBloecke", "blockJahrIndex", "block", pointers)
 
     # Block texts are not shared: readers of the containers find them stored in list order.
     rows = sorted(catalogue.blocktexte.sorted(), key=lambda row: (row.jahr, row.vordruck.lower()))
     if rows:
         source.array("t_blocktext", "blocktextValues", [text_record(row) for row in rows])
     pointers = {row: f"blocktextValues + {position}" for position, row in enumerate(rows)}
-    _write_block_index(source, catalogue, "kBlocktexte", "blocktext", pointers)
+    _write_block_index(
+        source, catalogue, "kBlocktexte", "blocktextJahrIndex", "blocktext", pointers
+    )
 
 
-def _write_block_index(source, catalogue, constant, kind, pointers):
+def _write_block_index(source, catalogue, constant, index, kind, pointers):
     """`pointers` maps the rows, in list order, to their records."""
     by_form = grouped(pointers, attrgetter("jahr", "vordruck"))
 
@@ -112,7 +114,7 @@ def _write_block_index(source, catalogue, constant, kind, pointers):
         _year_record(year, len(FORM_NAMES), braces(*(form_entry(year, n) for n in FORM_NAMES)))
         for year in YEARS
     ]
-    _publish(source, constant, f"t_block_jahr_index<t_{kind}>", f"{kind}JahrIndex", years)
+    _publish(source, constant, f"t_block_jahr_index<t_{kind}>", index, years)
 
 
 def _write_descriptions(source, catalogue):

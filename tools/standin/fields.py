@@ -95,8 +95,8 @@ def _field(year, name, code, position, blocks):
         listen=_lists(year, name, position),
         blockNr=blocks[line % len(blocks)].blockNr,
         zeile=line % 150,
-        feld=1 + column,
-        sonderzeile="",
+        feld=1 + 2 * column,
+        sonderzeile="a" if line % 25 == 24 else "",
         vpeDfId=4,
         sort=1 + column,
     )
@@ -162,7 +162,7 @@ def _text(field):
         jahr=field.jahr,
         feldkennung=field.feldkennung,
         druckwert="J",
-        sort=0,
+        sort=1 if second_line else 0,
         vpeDfId=5,
         text=placeholder(f"Feld {field.feldkennung:07}{second_line}"),
     )
