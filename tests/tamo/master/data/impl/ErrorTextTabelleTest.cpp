@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "tamo/frame/DatabaseCore.h"
+#include "tamo/master/data/catalogue/ErrorTextData.h"
 #include "tamo/master/data/impl/ErrorTextTabelle.h"
+#include "tamoutil/Text.h"
 
 namespace {
 
@@ -27,6 +32,17 @@ TEST(ErrorTextTabelle, GivesTheMessageOrSaysThatThereIsNone) {
     EXPECT_THAT(found.text, testing::HasSubstr(c.part)) << c.code;
     EXPECT_EQ(found.isFormalerFehler, c.formal) << c.code;
   }
+}
+
+TEST(ErrorTextTabelle, TurnsEachBreakMarkIntoALineFeed) {
+  const auto records = tamo::entries(*ErrorTextData::getContainer());
+  const auto record = std::ranges::find_if(records, [](const t_error_text& candidate) {
+    return std::strstr(candidate.text, "<br>") && !std::strstr(candidate.text, "&quote;");
+  });
+  if (record == records.end()) GTEST_SKIP() << "Unlike the stand-in, this catalogue has no mark";
+
+  EXPECT_EQ(getErrorTextTabelle()->findByErrorCode(record->code).text,
+            tamoutil::replacePattern(record->text, "<br>", "\n"));
 }
 
 }  // namespace

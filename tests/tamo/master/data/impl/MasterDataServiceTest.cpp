@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 
 #include "support/LogCapture.h"
@@ -113,6 +114,14 @@ TEST_F(MasterData, GivesTheFieldsThatStandOnTheirNamedForm) {
       ElementsAre(Pair(withText, testing::Field(&Feldtext::Text, "Einkommensteuererkl\xE4rung"))));
 }
 
+TEST_F(MasterData, LetsTheSevenDigitSpellingOfACodeDecide) {
+  for (tamo::FeldVordruckNameMap names :
+       {tamo::FeldVordruckNameMap{{"0100001", "ESt1A"}, {"100001", "N"}},
+        tamo::FeldVordruckNameMap{{"100001", "N"}, {"0100001", "ESt1A"}}}) {
+    EXPECT_THAT(service.getFelderByJahrFeldAndVordruckNameList("2008", names), SizeIs(1));
+  }
+}
+
 TEST_F(MasterData, GivesNoFieldIfOneCodeIsNotANumber) {
   tamo::FeldVordruckNameMap names{{"0100001", "ESt1A"}, {"01x", "ESt1A"}, {"0100004", "ESt1A"}};
   const LogCapture log(log4cxx::Level::kWarn);
@@ -133,6 +142,18 @@ TEST_F(MasterData, OrdersBlockTextsByBlockThenSortThenLine) {
         std::ranges::is_sorted(service.getBlocktexteByJahrAndVordruckName("1998", name), {}, order))
         << name;
   }
+}
+
+TEST(BlocktextOrder, ComparesBlocksAsTextsAndSortAsANumber) {
+  const auto text = [](const char* blockNr, std::uint32_t sort) {
+    Blocktext made("2008", "ESt1A", blockNr);
+    made.Sort = sort;
+    return made;
+  };
+  const orderByBlockNummerSortId before;
+  EXPECT_TRUE(before(text("10", 10), text("9", 2)));
+  EXPECT_TRUE(before(text("9", 2), text("9", 10)));
+  EXPECT_FALSE(before(text("9", 2), text("9", 2)));
 }
 
 TEST_F(MasterData, FilesEveryBlockUnderItsKey) {
