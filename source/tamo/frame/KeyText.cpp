@@ -31,9 +31,12 @@ class Reader {
 
 std::uint32_t KeyText::hash() const {
   std::uint32_t hash = 0;
-  Reader text(fields());
-  for (int byte = text.next(); byte != Reader::kEnd && byte != 0; byte = text.next()) {
-    hash = 5 * hash + static_cast<std::uint32_t>(static_cast<std::int8_t>(byte));
+  for (std::size_t i = 0; i < count_; ++i) {
+    if (i > 0) hash = 5 * hash + kSeparator;
+    for (const char c : fields_[i]) {
+      if (c == '\0') return hash;
+      hash = 5 * hash + static_cast<std::uint32_t>(static_cast<std::int8_t>(c));
+    }
   }
   return hash;
 }

@@ -9,6 +9,7 @@
 #include "tamo/frame/SteuerSchluessel.h"
 #include "tamo/print/data/PrintBlockZeile.h"
 #include "tamo/print/data/PrintFeld.h"
+#include "tamo/print/data/PrintFeldJoin.h"
 #include "tamo/print/data/PrintFormularBlock.h"
 #include "tamo/print/data/PrintVordruck.h"
 
@@ -54,4 +55,10 @@ class TAMODATA_API PrintDataService : public Service {
 
   /// Drops every block usage.
   virtual void removeAll() = 0;
+
+  // What the `get` of the same name copies.
+  virtual tamo::PrintFeldJoin viewAllPrintableFelder(const SteuerSchluessel& steuerSchluessel,
+                                                     const std::string& jahr) = 0;
+  virtual tamo::PrintFeldJoin viewAllSonderbehandlungsFelder(
+      const SteuerSchluessel& steuerSchluessel, const std::string& jahr) = 0;
 };

@@ -7,6 +7,7 @@
 
 #include "tamo/est/data/EstConstants.h"
 #include "tamo/frame/Concat.h"
+#include "tamo/frame/HugePages.h"
 #include "tamo/frame/Slots.h"
 #include "tamo/wrapper/native/Conversions.h"
 #include "tamo/wrapper/native/EdsColumns.h"
@@ -149,6 +150,7 @@ std::optional<std::vector<EstNdsDatenteil>> parseDatenteile(std::string_view eds
   std::string_view rest = edsD.substr(edsd::kHeadLength);
   std::vector<EstNdsDatenteil> parts;
   parts.reserve(countRecords(rest));
+  preferHugePages(parts.data(), parts.capacity() * sizeof(EstNdsDatenteil));
 
   while (!rest.starts_with('\r')) {
     if (rest.size() < edsd::kWertPosition) return std::nullopt;

@@ -20,10 +20,6 @@ DatenteilSelection selectIf(std::span<const EstNdsDatenteil> datenteile, Predica
   return selection;
 }
 
-inline DatenteilSelection selectAll(std::span<const EstNdsDatenteil> datenteile) {
-  return selectIf(datenteile, [](const EstNdsDatenteil&) { return true; });
-}
-
 inline std::vector<EstNdsDatenteil> copiesOf(const DatenteilSelection& selection) {
   std::vector<EstNdsDatenteil> copies;
   copies.reserve(selection.size());

@@ -29,26 +29,31 @@ class FieldList {
     return !numbers_.empty() && number >= numbers_.front() && number <= numbers_.back() &&
            std::ranges::binary_search(numbers_, number);
   }
+  bool contains(const EstNdsDatenteil* datenteil) const { return contains(*datenteil); }
 
  private:
   std::vector<long> numbers_;
 };
 
-long countListed(const DatenteilSelection& selection, const std::string& jahr,
+// `parts` holds data parts or pointers to them.
+
+template <class Parts>
+long countListed(const Parts& parts, const std::string& jahr,
                  const std::string& vordruckIndexName) {
   const auto scope = kEstNdsLog.method("internalCountVordruckEintraege");
-  if (selection.empty()) return 0;
+  if (parts.empty()) return 0;
   const FieldList fields(jahr, vordruckIndexName);
   return static_cast<long>(
-      std::ranges::count_if(selection, [&](const auto* d) { return fields.contains(*d); }));
+      std::ranges::count_if(parts, [&](const auto& d) { return fields.contains(d); }));
 }
 
-bool isAnyListed(const DatenteilSelection& selection, const std::string& jahr,
+template <class Parts>
+bool isAnyListed(const Parts& parts, const std::string& jahr,
                  const std::string& vordruckIndexName) {
   const auto scope = kEstNdsLog.method("internalCheckVordruckEintragExists");
-  if (selection.empty()) return false;
+  if (parts.empty()) return false;
   const FieldList fields(jahr, vordruckIndexName);
-  return std::ranges::any_of(selection, [&](const auto* d) { return fields.contains(*d); });
+  return std::ranges::any_of(parts, [&](const auto& d) { return fields.contains(d); });
 }
 
 }  // namespace
@@ -78,7 +83,7 @@ bool EstNdsDataServiceImpl::checkVordruckEintragExists(const SteuerSchluessel& s
                                                        const std::string& vordruckIndexName) {
   const auto scope = kEstNdsLog.method("checkVordruckEintragExists");
   const auto datenteile = getEstNdsDatenteilTabelle()->viewByVorsatzKey({steuerSchluessel, jahr});
-  return isAnyListed(tamo::selectAll(datenteile), jahr, vordruckIndexName);
+  return isAnyListed(datenteile, jahr, vordruckIndexName);
 }
 
 bool EstNdsDataServiceImpl::checkVordruckLfdNrEintragExists(
@@ -160,11 +165,11 @@ long EstNdsDataServiceImpl::countZeilenByVorsatzFeldAndLfdNr(
 long EstNdsDataServiceImpl::internalCountVordruckEintraege(
     const std::vector<EstNdsDatenteil>& datenteile, const std::string& jahr,
     const std::string& vordruckIndexName) {
-  return countListed(tamo::selectAll(datenteile), jahr, vordruckIndexName);
+  return countListed(datenteile, jahr, vordruckIndexName);
 }
 
 bool EstNdsDataServiceImpl::internalCheckVordruckEintragExists(
     const std::vector<EstNdsDatenteil>& datenteile, const std::string& jahr,
     const std::string& vordruckIndexName) {
-  return isAnyListed(tamo::selectAll(datenteile), jahr, vordruckIndexName);
+  return isAnyListed(datenteile, jahr, vordruckIndexName);
 }

@@ -42,6 +42,10 @@ class TAMODATA_API PrintDataServiceImpl : public PrintDataService {
       const SteuerSchluessel& steuerSchluessel, const std::string& jahr,
       const std::string& vordruckName) override;
   void removeAll() override;
+  tamo::PrintFeldJoin viewAllPrintableFelder(const SteuerSchluessel& steuerSchluessel,
+                                             const std::string& jahr) override;
+  tamo::PrintFeldJoin viewAllSonderbehandlungsFelder(const SteuerSchluessel& steuerSchluessel,
+                                                     const std::string& jahr) override;
 
   /// The data parts whose field has a key figure with one of the marks, or any if none is given.
   std::vector<PrintFeld> getPrintFelderByEingefuegtKZs(const SteuerSchluessel& steuerSchluessel,
@@ -61,6 +65,9 @@ class TAMODATA_API PrintDataServiceImpl : public PrintDataService {
       tamo::FeldVordruckNameMap& vordruckNamen);
 
  private:
+  tamo::PrintFeldJoin joinMarkedFelder(const SteuerSchluessel& steuerSchluessel,
+                                       const std::string& jahr, std::vector<char>& eingefuegtKZs);
+
   /// The fields' key figures with one of the marks. Those of the first form copy speak for all.
   tamo::FeldJahrMap<std::vector<Kennzahl>> markedKennzahlen(
       const std::string& jahr, tamo::FeldVordruckNameMap& vordruckNamen,

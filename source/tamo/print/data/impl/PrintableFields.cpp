@@ -15,20 +15,13 @@
 using tamo::FeldJahrMap;
 using tamo::FeldVordruckNameMap;
 using tamo::kPrintServiceLog;
+using tamo::PrintFeldJoin;
 using tamoutil::string2Long;
 
 namespace {
 
-/// What a `PrintFeld` is made of. These are sorted, so that each large record is built only once.
-struct Joined {
-  const EstNdsDatenteil& part;
-  const Feld& feld;
-  const Feldtext& text;
-  const Formular& formular;
-};
-
-auto sortKey(const Joined& joined) {
-  const auto& [part, feld, text, formular] = joined;
+auto sortKey(const PrintFeldJoin::Row& row) {
+  const auto& [part, feld, text, formular] = row;
   return std::tuple(formular.Jahr, formular.SortId, string2Long(part.LfdNrVordruck),
                     std::string_view(feld.BlockNr), string2Long(part.ZeilenIndex), feld.Sort,
                     feld.Zeile, feld.FeldNr, static_cast<std::uint32_t>(text.Sort));
@@ -38,6 +31,13 @@ FeldVordruckNameMap vordruckNamenOf(std::span<const EstNdsDatenteil> parts) {
   FeldVordruckNameMap vordruckNamen;
   for (const EstNdsDatenteil& part : parts) vordruckNamen[part.Feldkennung] = part.VordruckName;
   return vordruckNamen;
+}
+
+void keepExisting(FeldVordruckNameMap& vordruckNamen, const FeldJahrMap<Feld>& felder,
+                  const std::string& jahr) {
+  std::erase_if(vordruckNamen, [&](const auto& entry) {
+    return !felder.contains({jahr, entry.first});
+  });
 }
 
 /// The forms on which the fields stand, by sort id.
@@ -50,6 +50,15 @@ std::map<short, Formular> formsOf(const FeldJahrMap<Feld>& felder, const std::st
   return forms;
 }
 
+std::vector<PrintFeld> copiesOf(const PrintFeldJoin& join) {
+  std::vector<PrintFeld> copies;
+  copies.reserve(join.rows.size());
+  for (const auto& [part, feld, text, formular] : join.rows) {
+    copies.emplace_back(join.vorsatz, part, feld, text, formular);
+  }
+  return copies;
+}
+
 }  // namespace
 
 bool orderPrintFeldForPrint::operator()(PrintFeld a, PrintFeld b) {
@@ -59,53 +68,61 @@ bool orderPrintFeldForPrint::operator()(PrintFeld a, PrintFeld b) {
 
 std::vector<PrintFeld> PrintDataServiceImpl::getAllPrintableFelder(
     const SteuerSchluessel& steuerSchluessel, const std::string& jahr) {
+  return copiesOf(viewAllPrintableFelder(steuerSchluessel, jahr));
+}
+
+PrintFeldJoin PrintDataServiceImpl::viewAllPrintableFelder(const SteuerSchluessel& steuerSchluessel,
+                                                           const std::string& jahr) {
   const auto scope = kPrintServiceLog.method("getAllPrintableFields");
   std::vector marks{_EINGEFUEGT_DURCH_NORMAL_KZ, _EINGEFUEGT_DURCH_PLAUSI_KZ};
-  return getPrintFelderByEingefuegtKZs(steuerSchluessel, jahr, marks);
+  return joinMarkedFelder(steuerSchluessel, jahr, marks);
 }
 
 std::vector<PrintFeld> PrintDataServiceImpl::getAllSonderbehandlungsFelder(
     const SteuerSchluessel& steuerSchluessel, const std::string& jahr) {
+  return copiesOf(viewAllSonderbehandlungsFelder(steuerSchluessel, jahr));
+}
+
+PrintFeldJoin PrintDataServiceImpl::viewAllSonderbehandlungsFelder(
+    const SteuerSchluessel& steuerSchluessel, const std::string& jahr) {
   const auto scope = kPrintServiceLog.method("getAllSonderbehandlungsFields");
   std::vector marks{_EINGEFUEGT_DURCH_EXTERN_KZ, _EINGEFUEGT_DURCH_SONDER_KZ};
-  return getPrintFelderByEingefuegtKZs(steuerSchluessel, jahr, marks);
+  return joinMarkedFelder(steuerSchluessel, jahr, marks);
 }
 
 std::vector<PrintFeld> PrintDataServiceImpl::getPrintFelderByEingefuegtKZs(
     const SteuerSchluessel& steuerSchluessel, const std::string& jahr,
     std::vector<char>& eingefuegtKZs) {
+  return copiesOf(joinMarkedFelder(steuerSchluessel, jahr, eingefuegtKZs));
+}
+
+PrintFeldJoin PrintDataServiceImpl::joinMarkedFelder(const SteuerSchluessel& steuerSchluessel,
+                                                     const std::string& jahr,
+                                                     std::vector<char>& eingefuegtKZs) {
   const auto scope = kPrintServiceLog.method("getPrintFieldsByEingefuegtKZs");
   const EstNdsVorsatzKey returnKey(steuerSchluessel, jahr);
   EstNdsDataService* records = getEstNdsDataService();
-  const EstNdsVorsatz vorsatz = records->getEstNdsVorsatzByKey(returnKey);
+  PrintFeldJoin join;
+  join.vorsatz = records->getEstNdsVorsatzByKey(returnKey);
   const auto parts = records->viewEstNdsDatenteile(returnKey);
 
   MasterDataService* master = getMasterDataService();
   auto vordruckNamen = vordruckNamenOf(parts);
-  auto felder = master->getFelderByJahrFeldAndVordruckNameList(jahr, vordruckNamen);
-  vordruckNamen = removeNoneExistingFelder(vordruckNamen, felder, jahr);
-  const auto texts = master->getFeldtexteByJahrFeldAndVordruckNameList(jahr, vordruckNamen);
+  join.felder = master->getFelderByJahrFeldAndVordruckNameList(jahr, vordruckNamen);
+  keepExisting(vordruckNamen, join.felder, jahr);
+  join.texts = master->getFeldtexteByJahrFeldAndVordruckNameList(jahr, vordruckNamen);
   const auto kennzahlen = markedKennzahlen(jahr, vordruckNamen, eingefuegtKZs);
-  const auto forms = formsOf(felder, jahr);
+  join.forms = formsOf(join.felder, jahr);
 
-  const Feldtext noText;
-  std::vector<Joined> joined;
   for (const EstNdsDatenteil& part : parts) {
     const FeldJahrKey key(jahr, part.Feldkennung);
     if (!kennzahlen.contains(key)) continue;
-    const Feld& feld = felder.at(key);  // Key figures were fetched for these fields only.
-    const auto text = texts.find(key);
-    joined.push_back(
-        {part, feld, text == texts.end() ? noText : text->second, forms.at(feld.VordruckSortId)});
+    const Feld& feld = join.felder.at(key);  // Key figures were fetched for these fields only.
+    const Feldtext& text = join.texts[key];  // The null text, if the field has none.
+    join.rows.push_back({part, feld, text, join.forms.at(feld.VordruckSortId)});
   }
-  tamo::sortByKey(joined, sortKey);
-
-  std::vector<PrintFeld> result;
-  result.reserve(joined.size());
-  for (const auto& [part, feld, text, formular] : joined) {
-    result.emplace_back(vorsatz, part, feld, text, formular);
-  }
-  return result;
+  tamo::sortByKey(join.rows, sortKey);
+  return join;
 }
 
 FeldVordruckNameMap PrintDataServiceImpl::extractFelderFromEstNds(
@@ -116,7 +133,7 @@ FeldVordruckNameMap PrintDataServiceImpl::extractFelderFromEstNds(
 FeldVordruckNameMap PrintDataServiceImpl::removeNoneExistingFelder(
     FeldVordruckNameMap& vordruckNamen, FeldJahrMap<Feld>& felder, const std::string& jahr) {
   FeldVordruckNameMap existing = vordruckNamen;
-  std::erase_if(existing, [&](const auto& entry) { return !felder.contains({jahr, entry.first}); });
+  keepExisting(existing, felder, jahr);
   return existing;
 }
 

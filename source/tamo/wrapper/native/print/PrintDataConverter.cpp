@@ -60,15 +60,29 @@ void writeVordruck(const PrintVordruck& vordruck, DB_Vordruck* record) {
   record->Sort = vordruck.Sort;
 }
 
+void writeBelowHeader(const tamo::PrintFeldJoin::Row& row, PrintFeldStruct* record) {
+  EstNdsConverter::convEstNdsDatenteil2DbEndsD(row.part, &record->endsD);
+  PrintDataConverter::convFeld2DbFeld(row.feld, &record->feld);
+  PrintDataConverter::convFeldtext2DbFeldtexte(row.text, &record->feldtext);
+  PrintDataConverter::convFormular2DbFormular(row.formular, &record->formular);
+}
+
 /// The frame of an array conversion. `before` and `after` label the count in its two log marks.
-template <class Record, class Element, class Write>
+template <class Record, class Elements, class Write>
 TamoWrapperArray* convertAll(std::string_view name, std::string_view before, std::string_view after,
-                             std::vector<Element>& elements, Write write) {
+                             Elements& elements, Write write) {
   kLog.beginMethod(name, " - Anzahl ", before, elements.size());
   tamo::ArrayBuilder<Record> array(elements.size());
   for (std::size_t i = 0; i < elements.size(); ++i) write(elements[i], &array[i]);
   kLog.endMethod(name, " - Anzahl ", after, elements.size());
   return array.release();
+}
+
+template <class Elements, class Write>
+TamoWrapperArray* convertPrintFelder(Elements& elements, Write write) {
+  return convertAll<PrintFeldStruct>("convPrintFeldVector2TamoWrapperArray",
+                                     "PrintFelder: ", "konvertierter PrintFelder: ", elements,
+                                     write);
 }
 
 }  // namespace
@@ -143,10 +157,8 @@ void PrintDataConverter::convFormular2DbFormular(const Formular& formular, DB_Fo
 void PrintDataConverter::convPrintFeld2PrintFeldStruct(PrintFeld& printFeld,
                                                        PrintFeldStruct* record) {
   EstNdsConverter::convEstNdsVorsatz2DbEndsV(printFeld.Vorsatz, &record->endsV);
-  EstNdsConverter::convEstNdsDatenteil2DbEndsD(printFeld.Datenteil, &record->endsD);
-  convFeld2DbFeld(printFeld.Feld, &record->feld);
-  convFeldtext2DbFeldtexte(printFeld.Feldtext, &record->feldtext);
-  convFormular2DbFormular(printFeld.Formular, &record->formular);
+  writeBelowHeader({printFeld.Datenteil, printFeld.Feld, printFeld.Feldtext, printFeld.Formular},
+                   record);
 }
 
 TamoWrapperArray* PrintDataConverter::convZeichenformatVector2TamoWrapperArray(
@@ -183,9 +195,16 @@ TamoWrapperArray* PrintDataConverter::convFormularBlockVector2TamoWrapperArray(
 
 TamoWrapperArray* PrintDataConverter::convPrintFeldVector2TamoWrapperArray(
     std::vector<PrintFeld>& felder) {
-  return convertAll<PrintFeldStruct>(__func__,
-                                     "PrintFelder: ", "konvertierter PrintFelder: ", felder,
-                                     convPrintFeld2PrintFeldStruct);
+  return convertPrintFelder(felder, convPrintFeld2PrintFeldStruct);
+}
+
+TamoWrapperArray* tamo::toPrintFeldArray(const PrintFeldJoin& join) {
+  DB_EndsV endsV{};
+  EstNdsConverter::convEstNdsVorsatz2DbEndsV(join.vorsatz, &endsV);
+  return convertPrintFelder(join.rows, [&](const PrintFeldJoin::Row& row, PrintFeldStruct* record) {
+    record->endsV = endsV;
+    writeBelowHeader(row, record);
+  });
 }
 
 TamoWrapperArray* PrintDataConverter::convBlockVector2TamoWrapperArray(

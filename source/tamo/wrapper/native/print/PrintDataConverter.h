@@ -7,6 +7,7 @@
 #include "tamo/master/data/Zeichenformat.h"
 #include "tamo/print/data/PrintBlockZeile.h"
 #include "tamo/print/data/PrintFeld.h"
+#include "tamo/print/data/PrintFeldJoin.h"
 #include "tamo/print/data/PrintFormularBlock.h"
 #include "tamo/print/data/PrintVordruck.h"
 #include "tamo/wrapper/native/Records.h"
@@ -49,6 +50,13 @@ class TAMODATA_API PrintDataConverter {
   /// The same with one record for each line of each block.
   static TamoWrapperArray* convBlockVector2TamoWrapperArray(std::vector<Block>& bloecke);
 };
+
+namespace tamo {
+
+/// What `convPrintFeldVector2TamoWrapperArray` makes of the copies of these rows.
+TamoWrapperArray* toPrintFeldArray(const PrintFeldJoin& join);
+
+}  // namespace tamo
 
 /// May be null.
 TAMODATA_API log4cxx::Log4cxx* getPrintDataConverterLogger();

@@ -2,7 +2,6 @@
 
 #include <set>
 #include <string>
-#include <vector>
 
 #include "tamo/est/data/EstNdsDataService.h"
 #include "tamo/frame/DataServiceFactory.h"
@@ -20,7 +19,7 @@ namespace {
 EstNdsVorsatz storedVorsatz() { return getEstNdsDataService()->getFirstEstNdsVorsatz(); }
 
 /// One of the two field queries on the stored return; empty without one.
-std::vector<PrintFeld> storedFelder(decltype(&PrintDataService::getAllPrintableFelder) query) {
+tamo::PrintFeldJoin storedFelder(decltype(&PrintDataService::viewAllPrintableFelder) query) {
   const EstNdsVorsatz vorsatz = storedVorsatz();
   if (vorsatz.isNull) return {};
   return (getPrintDataService()->*query)(vorsatz.SteuerSchluessel, vorsatz.Jahr);
@@ -59,9 +58,9 @@ int TAMODATA_CALL
 _getDruckRecordsAllFromTableEndsVEndsDFeldFormularFeldtext(TamoWrapperArray** out) {
   const ExportCall call(kDllPrnLog, __func__);
   if (call.lacks(out)) return 0;
-  auto felder = storedFelder(&PrintDataService::getAllPrintableFelder);
-  for (const PrintFeld& feld : felder) kDllPrnLog.debug(feld.Datenteil, "\n");
-  *out = PrintDataConverter::convPrintFeldVector2TamoWrapperArray(felder);
+  const auto felder = storedFelder(&PrintDataService::viewAllPrintableFelder);
+  for (const auto& row : felder.rows) kDllPrnLog.debug(row.part, "\n");
+  *out = tamo::toPrintFeldArray(felder);
   return 0;
 }
 
@@ -69,8 +68,7 @@ int TAMODATA_CALL
 _getDruckRecordsSonderbehandlungFromTableEndsVEndsDFeldFormularFeldtext(TamoWrapperArray** out) {
   const ExportCall call(kDllPrnLog, __func__);
   if (call.lacks(out)) return 0;
-  auto felder = storedFelder(&PrintDataService::getAllSonderbehandlungsFelder);
-  *out = PrintDataConverter::convPrintFeldVector2TamoWrapperArray(felder);
+  *out = tamo::toPrintFeldArray(storedFelder(&PrintDataService::viewAllSonderbehandlungsFelder));
   return 0;
 }
 
