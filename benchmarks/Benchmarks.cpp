@@ -89,18 +89,18 @@ void errorReport(benchmark::State& state) {
 }
 BENCHMARK(errorReport)->Arg(1000)->Arg(10'000);
 
-double heapInKilobytes() {
+double heapInUse() {
   const struct mallinfo2 heap = mallinfo2();
-  return static_cast<double>(heap.uordblks + heap.hblkhd) / 1000;
+  return static_cast<double>(heap.uordblks + heap.hblkhd);
 }
 
 void memoryOfPart(benchmark::State& state) {
   const Workload work(kParts);
   LibraryStore store;
-  const double before = heapInKilobytes();
+  const double before = heapInUse();
   for (auto _ : state) store.write(work);
-  const double after = heapInKilobytes();
-  state.counters[kFigure] = (after - before) / kParts;
+  const double after = heapInUse();
+  state.counters[kFigure] = (after - before) / 1000 / kParts;
 }
 BENCHMARK(memoryOfPart)->Iterations(1);
 
@@ -119,10 +119,10 @@ void memoryGrowth(benchmark::State& state) {
     store.fetchPrintFields();
   };
   for (int i = 0; i < 20; ++i) processNext();
-  const double before = heapInKilobytes();
+  const double before = heapInUse();
   for (auto _ : state) processNext();
-  const double after = heapInKilobytes();
-  state.counters[kFigure] = after - before;
+  const double after = heapInUse();
+  state.counters[kFigure] = (after - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(memoryGrowth)->Iterations(1000)->Repetitions(1);
 

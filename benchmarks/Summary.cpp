@@ -34,7 +34,8 @@ constexpr Target kTargets[] = {
     {"XML report, 10,000 errors", "errorReport/10000", "errorReport/1000", kAtMost, 2,
      "x the cost an error at 1,000", 10},
     {"memory of a return", "memoryOfPart", nullptr, kAtMost, 2.5, "KB a part"},
-    {"growth over 1,000 returns", "memoryGrowth", nullptr, kAtMost, 0, "KB"},
+    // The heap's caches make its level waver; the smallest leak would be 32 bytes a return.
+    {"growth over 1,000 returns", "memoryGrowth", nullptr, kAtMost, 1, "bytes a return"},
     {"load to first answer", "firstAnswer", nullptr, kAtMost, 10, "ms"},
 };
 
