@@ -1,7 +1,5 @@
 """The tax-office directory of the foreign interface, which is no part of the catalogue."""
 
-from operator import attrgetter
-
 from common.cpp import Source, braces, character, string
 from common.lists import Layout, SourceList, grouped, number, text
 
@@ -12,7 +10,7 @@ _LAYOUT = Layout(
     "finanzaemter",
     key=("liste", "nummer"),
     columns={
-        "liste": text(pattern=f"{STATES}|{TEST_OFFICES}|[1-9][0-9]"),
+        "liste": text(pattern=f"ListOf(?:{STATES}|{TEST_OFFICES}|[1-9][0-9])"),
         "nummer": number(1, 9999),
         "name": text(pattern=".+"),
         "kennzeichen": text(1, "."),
@@ -21,13 +19,18 @@ _LAYOUT = Layout(
 _END_ROW = braces(0, string("-"), character("-"))
 
 
+def _list_name(row):
+    return row.liste.removeprefix("ListOf")
+
+
 def read_directory(folder):
     """{list name: rows}, both in file order. The list of a state is named by the state's code."""
     rows = SourceList(folder, _LAYOUT)
     for row in rows:
-        if row.liste.isdigit() and row.nummer // 100 != int(row.liste):
-            rows.refuse(row, f"office {row.nummer} does not belong to state {row.liste}")
-    return {STATES: [], TEST_OFFICES: [], **grouped(rows, attrgetter("liste"))}
+        name = _list_name(row)
+        if name.isdigit() and row.nummer // 100 != int(name):
+            rows.refuse(row, f"office {row.nummer} does not belong to state {name}")
+    return {STATES: [], TEST_OFFICES: [], **grouped(rows, _list_name)}
 
 
 def write_directory(lists):
