@@ -37,6 +37,7 @@ class TAMODATA_API EstNdsConverter {
   static EingangsdatenStruct* convEstNds2EingangsdatenStruct(EstNds& nds);
 
   /// A null record or text gives the null return. Since a NUL inside a field is padding, each text
-  /// must be complete; the data parts end at a CR or NUL where the next would begin.
+  /// must be complete; the data parts end at a CR or NUL where the next would begin. In a text that
+  /// the library has handed out, a data part that reaches past the end is dropped.
   static EstNds convEingangsdatenStruct2EstNds(EingangsdatenStruct* eingangsdaten);
 };

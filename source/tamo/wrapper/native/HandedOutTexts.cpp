@@ -24,10 +24,15 @@ void noteHandedOut(std::string_view edsV, std::string_view edsD) {
 
 void noteTakenBack(const void* block) noexcept { lengths.erase(block); }
 
-std::string_view callersText(const char* text, std::size_t limit) {
+std::size_t handedOutLength(const char* text) {
   const auto known = lengths.find(text);
-  if (known == lengths.end()) return readField(text, limit);
-  return {text, std::min(known->second, limit)};
+  return known == lengths.end() ? std::string_view::npos : known->second;
+}
+
+std::string_view callersText(const char* text, std::size_t limit) {
+  const std::size_t length = handedOutLength(text);
+  if (length == std::string_view::npos) return readField(text, limit);
+  return {text, std::min(length, limit)};
 }
 
 }  // namespace tamo

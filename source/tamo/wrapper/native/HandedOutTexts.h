@@ -14,6 +14,9 @@ void noteHandedOut(std::string_view edsV, std::string_view edsD);
 /// To be called before any block is freed that may be such a text.
 void noteTakenBack(const void* block) noexcept;
 
+/// The length of a text that is handed out; `npos` for any other.
+std::size_t handedOutLength(const char* text);
+
 /// At most `limit` characters of a text from a caller.
 std::string_view callersText(const char* text, std::size_t limit = std::string_view::npos);
 

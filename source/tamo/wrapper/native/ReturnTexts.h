@@ -142,7 +142,14 @@ Vorsatz readEdsV(const char* edsV) {
 template <class Return, class Finish>
 void readEdsD(const char* edsD, Return& nds, Finish finish) {
   using namespace edsd;
+  // A `Laenge` that writer and reader understand differently puts the reader out of step. Even then
+  // it must stay inside a text of the library's own.
+  const std::size_t end = handedOutLength(edsD);
+  const auto isInside = [&](const char* from, std::size_t count) {
+    return static_cast<std::size_t>(from - edsD) + count <= end;
+  };
   for (const char* next = edsD + kHeadLength; *next != '\r' && *next != '\0';) {
+    if (!isInside(next, kWertPosition)) return;
     const std::string_view columns(next, kWertPosition);
     auto& datenteil = nds.Datenteile.emplace_back(
         nds.Vorsatz.SteuerSchluessel, nds.Vorsatz.Jahr, std::string(kFeldkennung.in(columns)),
@@ -150,6 +157,7 @@ void readEdsD(const char* edsD, Return& nds, Finish finish) {
     datenteil.PrivateKennNummer = kPrivateKennNummer.in(columns);
     datenteil.Laenge = kLaenge.in(columns);
     const std::size_t length = finish(datenteil);
+    if (!isInside(next, kWertPosition + length)) return nds.Datenteile.pop_back();
     datenteil.Wert.assign(next + kWertPosition, length);
     next += kWertPosition + length;
   }

@@ -261,6 +261,18 @@ TEST(EstNdsConverter, ReadsNoValueForABadLaengeAndStopsAtTheEndOfTheText) {
   EXPECT_THAT(read, ElementsAre("000", "-05", "+01z"));
 }
 
+TEST(EstNdsConverter, StaysInsideItsOwnTextWhenALaengePutsItOutOfStep) {
+  // To the reader "3x" is no length, so it takes the value for the next data part.
+  const struct {
+    std::string laenge, wert;
+  } cases[] = {{"3x", "abc"}, {"27x", std::string(24, '1') + "999"}};
+  for (const auto& c : cases) {
+    EstNds nds = returnWith(c.laenge, c.wert);
+    const Owned<EingangsdatenStruct> texts(C::convEstNds2EingangsdatenStruct(nds));
+    EXPECT_EQ(C::convEingangsdatenStruct2EstNds(texts.get()).Datenteile.size(), 1u) << c.laenge;
+  }
+}
+
 TEST(EstNdsConverter, CreatesAStringWithoutReadingPastTheLimit) {
   const std::vector<char> unterminated = {'a', 'b'};
   EXPECT_EQ(C::createStlString(unterminated.data(), 2), "ab");
