@@ -1,14 +1,11 @@
-#include <cstdlib>
 #include <list>
 #include <new>
 #include <string>
 
+#include "memory/FailingHeap.h"
 #include "tamo/wrapper/foreign/ForeignCaller.h"
 
 namespace {
-
-/// How many more calls of `operator new` succeed before one fails; negative for none to fail.
-int allocationsLeft = -1;
 
 /// Runs the call with its first allocation failing, then its second, and so on until none fails.
 void failEachAllocation(const char* name, const auto& call) {
@@ -16,21 +13,20 @@ void failEachAllocation(const char* name, const auto& call) {
   int thrown = 0;
   bool failed = true;
   for (int successes = 0; failed; ++successes) {
-    allocationsLeft = successes;
+    const FailingHeap heap(successes, FailingHeap::Duration::kOnce);
     try {
       call();
     } catch (const std::bad_alloc&) {
       ++thrown;
     }
-    failed = allocationsLeft < 0;
-    allocationsLeft = -1;
+    failed = heap.hasFailed();
   }
   EXPECT_GT(thrown, 0) << name;
 }
 
 /// The same for a query, whose list must be fit to release whenever it stops.
 template <class List, class Query, class... Arguments>
-void failEachAllocation(const char* name, void (*release)(List*), Query* query,
+void failEachAllocation(const char* name, void(TAMODATA_CALL* release)(List*), Query* query,
                         const Arguments&... arguments) {
   List list;
   failEachAllocation(name, [&] {
@@ -41,10 +37,10 @@ void failEachAllocation(const char* name, void (*release)(List*), Query* query,
   release(&list);
 }
 
-using OutOfMemory = ForeignCaller;
+using ForeignOutOfMemory = ForeignCaller;
 
 // What a twin has handed out and an export fails to release shows in the sanitizer build.
-TEST_F(OutOfMemory, AConversionThatThrowsLeavesNothingBehind) {
+TEST_F(ForeignOutOfMemory, AConversionThatThrowsLeavesNothingBehind) {
   store({{"0100001", "X"}, {"0100004", "Finanzamt am Stadtgraben"}});
   const std::string jahr = "2008";
 
@@ -69,16 +65,3 @@ TEST_F(OutOfMemory, AConversionThatThrowsLeavesNothingBehind) {
 }
 
 }  // namespace
-
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  if (allocationsLeft >= 0 && allocationsLeft-- == 0) return nullptr;
-  return std::malloc(size == 0 ? 1 : size);
-}
-
-void* operator new(std::size_t size) {
-  if (void* block = operator new(size, std::nothrow)) return block;
-  throw std::bad_alloc();
-}
-
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
