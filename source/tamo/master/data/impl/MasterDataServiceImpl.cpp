@@ -35,6 +35,15 @@ std::optional<JahrEnum> supportedYear(const std::string& jahr, OnBadYear reactio
   }
 }
 
+/// The least of the field codes that are not numbers, so that the log does not show a hash order.
+std::string firstBadCode(const tamo::FeldVordruckNameMap& feldVordruckNamen) {
+  std::set<std::string> codes;
+  for (const auto& [feldkennung, vordruckName] : feldVordruckNamen) {
+    if (!tamoutil::parseWhole(feldkennung)) codes.insert(feldkennung);
+  }
+  return *codes.begin();
+}
+
 }  // namespace
 
 MasterDataServiceImpl::MasterDataServiceImpl() { kLog.construction("MasterDataServiceImpl()"); }
@@ -182,7 +191,7 @@ MasterDataServiceImpl::mapFeldVordruckStringMapToFeldVordruckNumberMap(
   for (const auto& [feldkennung, vordruckName] : feldVordruckNamen) {
     const auto number = tamoutil::parseWhole(feldkennung);
     if (!number) {
-      kLog.error("Could not map feldkennung to lang-value: ", feldkennung,
+      kLog.error("Could not map feldkennung to lang-value: ", firstBadCode(feldVordruckNamen),
                  "\n\t\tException is: bad lexical cast: source type value could not be interpreted "
                  "as target\n");
       return {};

@@ -123,7 +123,8 @@ TEST_F(MasterData, LetsTheSevenDigitSpellingOfACodeDecide) {
 }
 
 TEST_F(MasterData, GivesNoFieldIfOneCodeIsNotANumber) {
-  tamo::FeldVordruckNameMap names{{"0100001", "ESt1A"}, {"01x", "ESt1A"}, {"0100004", "ESt1A"}};
+  tamo::FeldVordruckNameMap names{
+      {"0100001", "ESt1A"}, {"01y", "ESt1A"}, {"01x", "ESt1A"}, {"01z", "ESt1A"}};
   const LogCapture log(log4cxx::Level::kWarn);
 
   EXPECT_THAT(service.getFelderByJahrFeldAndVordruckNameList("2008", names), IsEmpty());
