@@ -69,13 +69,9 @@ void checkParts(const NutzdatenStruct& stored, std::string_view edsD,
     require(part.Feldkennung == take(7) && part.ZeilenIndex == take(2) &&
                 part.LfdNrVordruck == take(5) && part.PrivateKennNummer == take(10),
             "a part reads back under its own numbers");
-    const std::string laenge(take(3));
-    std::string wert(take(std::stoul(laenge)));
+    std::string_view wert = take(std::stoul(std::string(take(3))));
     if (!wert0100004.empty() && std::strcmp(part.Feldkennung, "0100004") == 0) {
       wert = wert0100004;
-    } else if (laenge.starts_with('+')) {
-      // A length that is not three digits does not vouch for its value.
-      wert.assign(wert.size(), '\x01');
     }
     require(part.Wert == wert, "a part reads back with its value");
   }

@@ -19,6 +19,7 @@ std::string PropertiesService::getPropertiesFile(const std::string& name) const 
 std::map<std::string, std::string> PropertiesService::getProperties(const std::string& file) const {
   std::map<std::string, std::string> properties;
   std::ifstream in(fs::path(std::u8string(file.begin(), file.end())), std::ios::binary);
+  in.exceptions(std::ios::badbit);  // A failed read must not pass for a file without values.
   for (std::string line; std::getline(in, line);) {
     const std::size_t separator = line.find('=');
     const std::string key = tamoutil::trim(line.substr(0, separator));

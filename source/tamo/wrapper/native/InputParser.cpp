@@ -169,6 +169,8 @@ std::optional<std::vector<EstNdsDatenteil>> parseDatenteile(std::string_view eds
       part.Laenge = tamoutil::formatNumeric(std::to_string(part.Wert.size()), edsd::kLaenge.width);
     } else {
       part.Wert = field(rest, wert);
+      // `getWert` would take a signed length for a wrong one, and deliver a placeholder.
+      if (part.Laenge.starts_with('+')) part.Laenge.front() = '0';
     }
     rest.remove_prefix(wert.end());
   }

@@ -74,6 +74,11 @@ TEST_F(WriteFields, CutsTheDataPartsAndNamesTheirForms) {
               ElementsAre("private   ", "003", "N"));
 }
 
+TEST_F(WriteFields, KeepsAValueWhoseLengthHasAPlusSign) {
+  ASSERT_EQ(write(edsV, head + "01000010100001private   +03abc\r\n"), 0);
+  EXPECT_EQ(storedParts().at(0).getWert(), "abc");
+}
+
 TEST_F(WriteFields, ReplacesWhatAllThreeStoresHeld) {
   store(tax);
   addError("0100001", 2);
