@@ -120,12 +120,16 @@ EingangsdatenStruct* writeEingangsdaten(const Return& nds) {
   return eingangsdaten.release();
 }
 
-/// The header, with `Testmerker` empty for blanks and `AdrRueck` as it stands, untrimmed.
+// Both readers read a text that the library has handed out to its recorded length, since empty
+// columns leave NUL bytes in it. Any other text ends at its first NUL.
+
+/// The header, with `Testmerker` empty for blanks and `AdrRueck` as it stands, untrimmed. The
+/// columns that a short text lacks are empty.
 template <class Vorsatz>
 Vorsatz readEdsV(const char* edsV) {
   using namespace edsv;
   using Key = decltype(Vorsatz::SteuerSchluessel);
-  const std::string_view text(edsV, kLineEnd.position);
+  const std::string_view text = callersText(edsV, kLineEnd.position);
   const Key key(std::string(kStNr.in(text)), std::string(kSteuerId1.in(text)),
                 std::string(kSteuerId2.in(text)));
   Vorsatz vorsatz(key, "");
@@ -137,28 +141,25 @@ Vorsatz readEdsV(const char* edsV) {
   return vorsatz;
 }
 
-/// Appends the data parts, under the header's tax case and year. `finish(datenteil)` gets each with
-/// its columns as they stand, and says how long its value is.
+/// Appends the data parts up to the CR or the end of the text, under the header's tax case and
+/// year. `finish(datenteil)` gets each with its columns as they stand, and says how long its value
+/// is. A part that reaches past the end is dropped: so is one that a `Laenge`, which writer and
+/// reader understand differently, has put out of step.
 template <class Return, class Finish>
 void readEdsD(const char* edsD, Return& nds, Finish finish) {
   using namespace edsd;
-  // A `Laenge` that writer and reader understand differently puts the reader out of step. Even then
-  // it must stay inside a text of the library's own.
-  const std::size_t end = handedOutLength(edsD);
-  const auto isInside = [&](const char* from, std::size_t count) {
-    return static_cast<std::size_t>(from - edsD) + count <= end;
-  };
-  for (const char* next = edsD + kHeadLength; *next != '\r' && *next != '\0';) {
-    if (!isInside(next, kWertPosition)) return;
-    const std::string_view columns(next, kWertPosition);
+  const std::string_view text = callersText(edsD);
+  for (std::size_t next = kHeadLength; next < text.size() && text[next] != '\r';) {
+    const std::string_view part = text.substr(next);
+    if (part.size() < kWertPosition) return;
     auto& datenteil = nds.Datenteile.emplace_back(
-        nds.Vorsatz.SteuerSchluessel, nds.Vorsatz.Jahr, std::string(kFeldkennung.in(columns)),
-        std::string(kZeilenIndex.in(columns)), std::string(kLfdNrVordruck.in(columns)));
-    datenteil.PrivateKennNummer = kPrivateKennNummer.in(columns);
-    datenteil.Laenge = kLaenge.in(columns);
+        nds.Vorsatz.SteuerSchluessel, nds.Vorsatz.Jahr, std::string(kFeldkennung.in(part)),
+        std::string(kZeilenIndex.in(part)), std::string(kLfdNrVordruck.in(part)));
+    datenteil.PrivateKennNummer = kPrivateKennNummer.in(part);
+    datenteil.Laenge = kLaenge.in(part);
     const std::size_t length = finish(datenteil);
-    if (!isInside(next, kWertPosition + length)) return nds.Datenteile.pop_back();
-    datenteil.Wert.assign(next + kWertPosition, length);
+    if (part.size() - kWertPosition < length) return nds.Datenteile.pop_back();
+    datenteil.Wert = part.substr(kWertPosition, length);
     next += kWertPosition + length;
   }
 }

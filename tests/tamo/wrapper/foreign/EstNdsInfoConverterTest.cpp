@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "support/CallersText.h"
 #include "support/LogCapture.h"
 #include "support/Owned.h"
 #include "support/RecordBytes.h"
@@ -31,8 +32,9 @@ EstNdsInfo twoParts() {
   return nds;
 }
 
-EstNdsInfo fromTexts(std::string edsV, std::string edsD) {
-  EingangsdatenStruct texts{edsV.data(), edsD.data()};
+EstNdsInfo fromTexts(std::string_view edsV, std::string_view edsD) {
+  const CallersText header(edsV), data(edsD);
+  EingangsdatenStruct texts{header.get(), data.get()};
   return C::convEingangsdatenStruct2EstNdsInfo(&texts);
 }
 
@@ -92,6 +94,24 @@ TEST(EstNdsInfoConverter, ReadsLaengeByItsLeadingDigitsAndStopsAtTheEndOfTheText
   }
 
   EXPECT_THAT(read, ElementsAre("abc|", " 2x|yz"));
+}
+
+TEST(EstNdsInfoConverter, ReadsItsOwnTextsToTheirLengthAndACallersToItsFirstNul) {
+  EstNdsInfo nds = twoParts();
+  nds.Datenteile[0].FeldKennung = "";
+
+  const Owned<EingangsdatenStruct> texts(C::convEstNdsInfo2EingangsdatenStruct(nds));
+  const EstNdsInfo own = C::convEingangsdatenStruct2EstNdsInfo(texts.get());
+  const std::string head = TaxReturn{}.edsD().substr(0, 88);
+  const EstNdsInfo callers =
+      fromTexts(TaxReturn{}.edsV().substr(0, 31), head + kPartColumns + "002ab" + kPartColumns);
+
+  ASSERT_EQ(own.Datenteile.size(), 2u);
+  EXPECT_EQ(own.Datenteile[1].Wert, "abc");
+  EXPECT_EQ(callers.Vorsatz.Jahr, "2008");
+  EXPECT_EQ(callers.Vorsatz.AbsName, "");
+  ASSERT_EQ(callers.Datenteile.size(), 1u);
+  EXPECT_EQ(callers.Datenteile[0].Wert, "ab");
 }
 
 TEST(EstNdsInfoConverter, ThrowsForANegativeLaengeBeforeAnythingIsWritten) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "support/CallersText.h"
 #include "support/LogCapture.h"
 #include "support/Owned.h"
 #include "support/RecordBytes.h"
@@ -20,6 +21,12 @@ using V = EstNdsVorsatz;
 
 const SteuerSchluessel kKey("123", "4", "5");
 
+// The columns of a data part before its `Laenge`.
+const std::string kPartColumns =
+    "010020101"
+    "00001"
+    "          ";
+
 template <class Class>
 struct Slot {
   std::string Class::*member;
@@ -34,8 +41,9 @@ EstNds returnWith(const std::string& laenge, const std::string& wert) {
   return nds;
 }
 
-EstNds fromTexts(std::string edsV, std::string edsD) {
-  EingangsdatenStruct texts{edsV.data(), edsD.data()};
+EstNds fromTexts(std::string_view edsV, std::string_view edsD) {
+  const CallersText header(edsV), data(edsD);
+  EingangsdatenStruct texts{header.get(), data.get()};
   return C::convEingangsdatenStruct2EstNds(&texts);
 }
 
@@ -248,10 +256,7 @@ TEST(EstNdsConverter, GivesAValueAsManyPositionsAsLaengeSays) {
 }
 
 TEST(EstNdsConverter, ReadsNoValueForABadLaengeAndStopsAtTheEndOfTheText) {
-  const std::string part =
-      "010020101"
-      "00001"
-      "          ";
+  const std::string& part = kPartColumns;
   const std::string edsD = std::string(88, ' ') + part + "12x" + part + "-05" + part + "+01z";
 
   std::vector<std::string> read;
@@ -270,6 +275,53 @@ TEST(EstNdsConverter, StaysInsideItsOwnTextWhenALaengePutsItOutOfStep) {
     EstNds nds = returnWith(c.laenge, c.wert);
     const Owned<EingangsdatenStruct> texts(C::convEstNds2EingangsdatenStruct(nds));
     EXPECT_EQ(C::convEingangsdatenStruct2EstNds(texts.get()).Datenteile.size(), 1u) << c.laenge;
+  }
+}
+
+TEST(EstNdsConverter, ReadsItsOwnTextsWholeThoughADataPartBeginsWithNul) {
+  EstNds nds = returnWith("003", "abc");
+  nds.Datenteile.insert(nds.Datenteile.begin(), D(kKey, "2008", "", "01", "00001"));
+
+  const Owned<EingangsdatenStruct> texts(C::convEstNds2EingangsdatenStruct(nds));
+  const EstNds read = C::convEingangsdatenStruct2EstNds(texts.get());
+
+  ASSERT_EQ(read.Datenteile.size(), 2u);
+  EXPECT_EQ(read.Datenteile[0].Feldkennung, padded("", 7));
+  EXPECT_THAT(D::diff(read.Datenteile[1], nds.Datenteile[1]), IsEmpty());
+}
+
+TEST(EstNdsConverter, EndsACallersTextAtItsFirstNul) {
+  const std::string edsV = TaxReturn{.oeffSchl = "key"}.edsV();
+  const V cut = fromTexts(edsV.substr(0, 100), TaxReturn{}.edsD()).Vorsatz;
+  const V keyOnly = fromTexts(edsV.substr(0, 31), TaxReturn{}.edsD()).Vorsatz;
+  const V stopped = fromTexts(edsV.substr(0, 31) + '\0' + edsV.substr(32), "").Vorsatz;
+
+  EXPECT_EQ(cut.SteuerSchluessel.getSteuerNr(), "9198011310010");
+  EXPECT_EQ(cut.AbsName, edsV.substr(87, 13));
+  EXPECT_EQ(cut.OeffSchl, "");
+  for (const V& header : {keyOnly, stopped}) {
+    EXPECT_EQ(header.Jahr, "2008");
+    EXPECT_EQ(header.Vorgang, "01");
+    EXPECT_THAT((std::array{header.ErstellDatum, header.AbsName, header.Testmerker, header.AdrRueck,
+                            header.OeffSchl}),
+                testing::Each(IsEmpty()));
+  }
+
+  const std::string head = TaxReturn{}.edsD().substr(0, 88);
+  const struct {
+    std::string edsD;
+    std::size_t parts;
+  } cases[] = {
+      {head.substr(0, 40), 0},
+      {head, 0},
+      {head + kPartColumns.substr(0, 20), 0},
+      {head + kPartColumns + "003ab", 0},
+      {head + kPartColumns + "002ab" + kPartColumns + "001", 1},
+      {head + kPartColumns + "002ab" + '\0' + kPartColumns + "001a\r\n", 1},
+      {head + kPartColumns + "002ab" + kPartColumns + "001a", 2},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(fromTexts(edsV, c.edsD).Datenteile.size(), c.parts) << c.edsD.substr(88);
   }
 }
 
