@@ -44,11 +44,14 @@ class TAMOUTIL_API ObjectLifetimeManager {
 
   static ObjectLifetimeManager& instance();
 
-  /// Takes ownership of `object`, also when it throws, and replaces what stood under `name`.
+  /// Takes ownership of `object`, also when it throws. It is found under `name` unless a live
+  /// object stands there already: others may hold that one, so it stays, and the new one is only
+  /// released with the rest.
   template <class T>
   void addObject(const std::string& name, T* object) {
     std::unique_ptr<T> owned(object);
-    add(name, std::make_unique<ManagedObject<T>>(std::move(owned)));
+    const bool isTaken = findObject<T>(name) != nullptr;
+    add(name, std::make_unique<ManagedObject<T>>(std::move(owned)), isTaken);
   }
 
   /// The object that `addObject<T>` registered under `name`; null if absent or released.
@@ -63,7 +66,8 @@ class TAMOUTIL_API ObjectLifetimeManager {
   /// it is unloaded, while the code of its objects is still there.
   void releaseObjects(std::string_view prefix) noexcept;
 
-  /// Every adapter stands in both containers; the list keeps the order of registration.
+  /// The list holds every adapter in the order of registration; the map the one that each name
+  /// finds.
   static std::map<std::string, CleanupAdapter*, std::less<>> managedObjectMap_;
   static std::list<CleanupAdapter*> managedObjectList_;
 
@@ -71,7 +75,12 @@ class TAMOUTIL_API ObjectLifetimeManager {
   ObjectLifetimeManager();
   ~ObjectLifetimeManager();
 
-  void add(const std::string& name, std::unique_ptr<CleanupAdapter> adapter);
+  void add(const std::string& name, std::unique_ptr<CleanupAdapter> adapter, bool isTaken);
+  /// The name under which the adapter was registered; null for one that was not.
+  static const std::string* nameOf(const CleanupAdapter* adapter);
+
+  /// The adapters registered under a name that a live object held already.
+  static std::multimap<std::string, CleanupAdapter*> shadowedObjects_;
 
   static ObjectLifetimeManager instance_;
 };

@@ -47,4 +47,17 @@ TEST_F(Lifetime, ANewObjectReplacesAReleasedOne) {
   EXPECT_EQ(manager.managedObjectList_.size(), 1u);
 }
 
+TEST_F(Lifetime, ASecondObjectUnderALiveNameLeavesTheFirstInPlace) {
+  add("mine.name", '1');
+  add("mine.name", '2');
+
+  EXPECT_EQ(released, "");
+  EXPECT_EQ(manager.findObject<Tracked>("mine.name")->letter, '1');
+  EXPECT_EQ(manager.managedObjectList_.size(), 2u);
+
+  manager.releaseObjects("mine.");
+  EXPECT_EQ(released, "21");
+  EXPECT_TRUE(manager.managedObjectList_.empty());
+}
+
 }  // namespace
