@@ -32,8 +32,10 @@ FeldTabelle::~FeldTabelle() { kLog.destruction("FeldTabelle()"); }
 std::vector<long> FeldTabelle::findFelderByJahrAndVordruckIndex(JahrEnum jahr,
                                                                 const std::string& vordruckIndex) {
   const auto scope = kLog.method("findFelderByJahrAndVordruckIndex");
-  const auto records = tamo::entriesOfList(
-      indexOf(jahr).lists(), &t_feld_vordruck_index::vordruckIndexName, vordruckIndex);
+  // The name is compared as a C text: whatever follows a NUL in it does not count.
+  const auto records =
+      tamo::entriesOfList(indexOf(jahr).lists(), &t_feld_vordruck_index::vordruckIndexName,
+                          tamo::untilNul(vordruckIndex));
   std::vector<long> felder;
   felder.reserve(records.size());
   for (const t_feld* record : records) felder.push_back(record->feldkennung);

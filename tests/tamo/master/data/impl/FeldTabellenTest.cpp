@@ -25,6 +25,8 @@ TEST(FeldTabelle, GivesANamedListInItsOwnOrder) {
   ASSERT_EQ(mainForm.size(), 366u);
   EXPECT_EQ(mainForm.front(), 100001);
   EXPECT_EQ(mainForm.back(), 125010);
+  EXPECT_EQ(getFeldTabelle()->findFelderByJahrAndVordruckIndex(kJahr2008, {"ESt1A\0x", 7}),
+            mainForm);
 
   const auto fourForms = getFeldTabelle()->findFelderByJahrAndVordruckIndex(kJahr2003, "AUS");
   EXPECT_EQ(fourForms.size(), 198u);
