@@ -54,11 +54,11 @@ TEST_F(DatenteilTable, TheFormIndexFollowsANameOnlyWhenItIsRebuilt) {
 TEST_F(DatenteilTable, AnIndexCanBeDroppedAlone) {
   using Table = EstNdsDatenteilTabelle;
   const std::pair<void (Table::*)(const EstNdsVorsatzKey&), const char*> cases[] = {
-      {&Table::removeFromKeyIndexByVorsatzKey, "01111"},
-      {&Table::removeFromVorsatzFeldKeyByVorsatzKey, "10111"},
-      {&Table::removeFromVordruckKeyByVorsatzKey, "11011"},
-      {&Table::removeFromFeldKeyByVorsatzKey, "11101"},
-      {&Table::removeFromResetKennzahlKeyByVorsatzKey, "11110"}};
+      {&Table::removeFromKeyIndexByVorsatzKey, "011111"},
+      {&Table::removeFromVorsatzFeldKeyByVorsatzKey, "101110"},
+      {&Table::removeFromVordruckKeyByVorsatzKey, "110111"},
+      {&Table::removeFromFeldKeyByVorsatzKey, "111011"},
+      {&Table::removeFromResetKennzahlKeyByVorsatzKey, "111101"}};
   for (const auto& [remove, expected] : cases) {
     table.removeAll();
     create({{"7", "1", "1", "a", "N", "47", "110"}});
@@ -71,7 +71,8 @@ TEST_F(DatenteilTable, AnIndexCanBeDroppedAlone) {
                              table.checkVorsatzFeldKeyExists({taxCase, jahr, "7"}),
                              !table.findByVordruckKey({taxCase, jahr, "N", "1"}).empty(),
                              !table.findZeilenByFeldKeys(key, felder, "1").empty(),
-                             table.findByVorsatzKey(key).at(0).KennZahl.empty()}) {
+                             table.findByVorsatzKey(key).at(0).KennZahl.empty(),
+                             !table.findByVorsatzFeldAndLfdNr(key, "7", "1").empty()}) {
       reached += found ? '1' : '0';
     }
     EXPECT_EQ(reached, expected);

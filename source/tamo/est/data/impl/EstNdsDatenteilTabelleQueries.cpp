@@ -163,8 +163,7 @@ std::vector<EstNdsDatenteil> EstNdsDatenteilTabelle::findByVorsatzFeldAndLfdNr(
 DatenteilSelection EstNdsDatenteilTabelle::viewByVorsatzFeldAndLfdNr(
     const EstNdsVorsatzKey& key, const std::string& feldkennung, const std::string& lfdNrVordruck) {
   const auto scope = kDatenteilLog.method("findByVorsatzFeldAndLfdNr");
-  const IndexedDatenteile& parts = stored(key);
-  return parts.select(parts.feldKeyIndex, {feldkennung, lfdNrVordruck});
+  return stored(key).selectByFeldAndLfdNr(feldkennung, lfdNrVordruck);
 }
 
 std::vector<EstNdsDatenteil> EstNdsDatenteilTabelle::findByVorsatzKeyAndLfdNr(

@@ -29,4 +29,23 @@ DatenteilSelection IndexedDatenteile::select(const PositionIndex& index,
   return selection;
 }
 
+DatenteilSelection IndexedDatenteile::selectByFeldAndLfdNr(std::string_view feldkennung,
+                                                           std::string_view lfdNrVordruck) const {
+  const PositionIndex::Key feld{feldkennung};
+  DatenteilSelection selection;
+  const auto take = [&](Position position) { selection.push_back(&datenteile[position]); };
+  // While the index of field and copy holds every part, it names the same parts in the same order
+  // without a walk through all copies of the field.
+  if (feldKeyIndex.size() == datenteile.size()) {
+    feldKeyIndex.forEach({feldkennung, lfdNrVordruck}, [&](Position position) {
+      if (vorsatzFeldKeyIndex.files(feld, position)) take(position);
+    });
+  } else {
+    vorsatzFeldKeyIndex.forEach(feld, [&](Position position) {
+      if (datenteile[position].LfdNrVordruck == lfdNrVordruck) take(position);
+    });
+  }
+  return selection;
+}
+
 }  // namespace tamo

@@ -22,6 +22,10 @@ struct IndexedDatenteile {
   /// The parts that one of the indexes has under the key.
   DatenteilSelection select(const PositionIndex& index, const PositionIndex::Key& key) const;
 
+  /// The parts that `vorsatzFeldKeyIndex` has under the field code, of the form copy.
+  DatenteilSelection selectByFeldAndLfdNr(std::string_view feldkennung,
+                                          std::string_view lfdNrVordruck) const;
+
   std::vector<EstNdsDatenteil> datenteile;
 
   EstNdsDatenteilSubHashMap keyIndex;

@@ -27,6 +27,7 @@ void PositionIndex::file(const Key& key, Position position) {
   while (links_.size() <= position) links_.emplace_back();
   const std::uint32_t number = obtainList(key);
 
+  if (links_[position].list == kNone) ++filed_;
   unlink(links_[position]);
   List& list = lists_[number];
   links_[position] = {number, list.last, kNone};
@@ -39,6 +40,11 @@ std::optional<Position> PositionIndex::first(const Key& key) const {
   const std::uint32_t number = slots_[slotOf(key, hashOf(key))];
   if (number == kNone || lists_[number].first == kNone) return {};
   return lists_[number].first;
+}
+
+bool PositionIndex::files(const Key& key, Position position) const {
+  if (position >= links_.size() || links_[position].list == kNone) return false;
+  return hasKey(lists_[links_[position].list], key);
 }
 
 std::vector<Position> PositionIndex::firstOfRepeated() const {

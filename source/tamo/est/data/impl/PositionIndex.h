@@ -29,6 +29,12 @@ class PositionIndex {
 
   std::optional<Position> first(const Key& key) const;
 
+  /// Whether the position stands under the key.
+  bool files(const Key& key, Position position) const;
+
+  /// How many positions stand under a key.
+  std::size_t size() const { return filed_; }
+
   /// Calls `visit` with each position of the key. It must not change the index.
   template <class Visit>
   void forEach(const Key& key, Visit visit) const {
@@ -68,6 +74,7 @@ class PositionIndex {
   std::vector<List> lists_;
   std::vector<std::uint32_t> slots_;  ///< Numbers of lists; a power of two, at most half in use.
   std::vector<Link> links_;           ///< By position.
+  std::size_t filed_ = 0;
 };
 
 }  // namespace tamo
