@@ -14,6 +14,8 @@ using log4cxx::Entry;
 using log4cxx::Level;
 using log4cxx::Log4cxx;
 
+const std::string log4cxx::CONST_RETURN_CODE = "\tReturncode = ";
+
 namespace {
 
 struct State {

@@ -8,7 +8,7 @@
 
 namespace log4cxx {
 
-inline constexpr std::string_view CONST_RETURN_CODE = "\tReturncode = ";
+extern TAMOUTIL_API const std::string CONST_RETURN_CODE;
 
 /// A level lets through its own entries and those of the levels after it.
 enum class Level { kDebug, kWarn, kError, kOff };

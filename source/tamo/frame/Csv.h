@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
-inline constexpr std::string_view CSV_SEPARATOR = ";";
+#include "tamo/Export.h"
+
+extern TAMODATA_API const std::string CSV_SEPARATOR;
 
 namespace tamo {
 

@@ -2,6 +2,9 @@
 
 #include <ostream>
 
+const std::string PRIVATE_KENNNUMMER_NOT_EXISTING = "??????????";
+const std::string PRIVATE_KENNNUMMER_NOT_SET = "          ";
+
 ErrorMessageCode::ErrorMessageCode(const std::string& code, const std::string& text,
                                    bool formalerFehler)
     : Code(code), Text(text), FormalerFehler(formalerFehler) {}

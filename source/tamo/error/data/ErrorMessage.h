@@ -10,8 +10,8 @@
 #include "tamoutil/TamoObject.h"
 
 /// Stand in for the private number of a data part that is not stored, or stored without one.
-inline constexpr std::string_view PRIVATE_KENNNUMMER_NOT_EXISTING = "??????????";
-inline constexpr std::string_view PRIVATE_KENNNUMMER_NOT_SET = "          ";
+extern TAMODATA_API const std::string PRIVATE_KENNNUMMER_NOT_EXISTING;
+extern TAMODATA_API const std::string PRIVATE_KENNNUMMER_NOT_SET;
 
 /// One error with its text.
 class TAMODATA_API ErrorMessageCode : public TamoObject {

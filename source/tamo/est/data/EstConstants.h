@@ -1,14 +1,18 @@
 #pragma once
 
-#include <string_view>
+#include <string>
+
+#include "tamo/Export.h"
+
+// Texts made when the library is loaded, one object each for the library and its callers.
 
 /// The `Testmerker` of a real filing, and that of a header that leaves it open.
-inline constexpr std::string_view DEFAULT_TEST_MERKER = "000000000";
-inline constexpr std::string_view EMPTY_TEST_MERKER = "         ";
+extern TAMODATA_API const std::string DEFAULT_TEST_MERKER;
+extern TAMODATA_API const std::string EMPTY_TEST_MERKER;
 
 /// The manufacturer number of an outside vendor.
-inline constexpr std::string_view HERSTELLER_ID_RUZOD = "00200";
+extern TAMODATA_API const std::string HERSTELLER_ID_RUZOD;
 
 /// The values of `OrdNrArt`: the key holds a tax number, or an order number.
-inline constexpr std::string_view EST_NDS_VORSATZ_STEUERNUMMER = "S";
-inline constexpr std::string_view EST_NDS_VORSATZ_ORDNUNGSNUMMER = "O";
+extern TAMODATA_API const std::string EST_NDS_VORSATZ_STEUERNUMMER;
+extern TAMODATA_API const std::string EST_NDS_VORSATZ_ORDNUNGSNUMMER;

@@ -3,6 +3,8 @@
 #include <ostream>
 #include <utility>
 
+const std::string UNDEFINED_ERROR_CODE = "NO ERROR TEXT FOUND FOR ERROR CODE!";
+
 ErrorText::ErrorText(long code, std::string text, bool isFormalerFehler)
     : code(static_cast<std::int32_t>(code)),
       text(std::move(text)),

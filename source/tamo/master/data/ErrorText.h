@@ -9,7 +9,7 @@
 #include "tamoutil/TamoObject.h"
 
 /// The text of an error number that the catalogue does not hold.
-inline constexpr std::string_view UNDEFINED_ERROR_CODE = "NO ERROR TEXT FOUND FOR ERROR CODE!";
+extern TAMODATA_API const std::string UNDEFINED_ERROR_CODE;
 
 /// The message of one error number.
 class TAMODATA_API ErrorText : public TamoObject {

@@ -5,6 +5,9 @@
 
 #include "tamoutil/Numbers.h"
 
+const std::string JA_KZ = "J";
+const std::string NEIN_KZ = "N";
+
 namespace {
 
 auto fieldsOf(const KennzahlInfo& k) {

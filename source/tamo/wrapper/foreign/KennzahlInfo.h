@@ -8,8 +8,8 @@
 #include "tamoutil/TamoObject.h"
 
 // The flag `fuehrende0` as a text.
-inline constexpr std::string_view JA_KZ = "J";
-inline constexpr std::string_view NEIN_KZ = "N";
+extern TAMODATA_API const std::string JA_KZ;
+extern TAMODATA_API const std::string NEIN_KZ;
 
 /// One key figure of a field in one form copy: the twin of `Kennzahl`.
 class TAMODATA_API KennzahlInfo : public TamoObject {

@@ -26,8 +26,8 @@ bool belongsTo(const ErrorCode& code, const ErrorMessageFeld& group) {
 
 std::string privateKennNummer(const EstNdsDatenteilKey& key) {
   const EstNdsDatenteil* datenteil = getEstNdsDataService()->viewEstNdsDatenteilByKey(key);
-  if (!datenteil) return std::string(PRIVATE_KENNNUMMER_NOT_EXISTING);
-  if (datenteil->PrivateKennNummer.empty()) return std::string(PRIVATE_KENNNUMMER_NOT_SET);
+  if (!datenteil) return PRIVATE_KENNNUMMER_NOT_EXISTING;
+  if (datenteil->PrivateKennNummer.empty()) return PRIVATE_KENNNUMMER_NOT_SET;
   return datenteil->PrivateKennNummer;
 }
 

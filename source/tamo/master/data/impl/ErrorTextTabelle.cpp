@@ -25,7 +25,7 @@ ErrorText ErrorTextTabelle::findByErrorCode(long errorCode) {
   const auto scope = kLog.method("findByErrorCode");
   const t_error_text* record = tamo::findSorted(tamo::entries(*ErrorTextData::getContainer()),
                                                 &t_error_text::code, errorCode);
-  if (!record) return {errorCode, std::string(UNDEFINED_ERROR_CODE), false};
+  if (!record) return {errorCode, UNDEFINED_ERROR_CODE, false};
 
   const std::string quoted = tamoutil::replacePattern(record->text, QUOTE_STRING, "\"");
   return {errorCode, tamoutil::replacePattern(quoted, CARRIAGE_RETURN_STRING, "\n"),

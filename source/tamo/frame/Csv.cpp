@@ -1,0 +1,3 @@
+#include "tamo/frame/Csv.h"
+
+const std::string CSV_SEPARATOR = ";";
