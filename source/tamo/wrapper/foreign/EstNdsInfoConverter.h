@@ -37,8 +37,9 @@ class TAMODATA_API EstNdsInfoConverter {
 
   static EingangsdatenStruct* convEstNdsInfo2EingangsdatenStruct(EstNdsInfo& nds);
 
-  /// A `Testmerker` of zeros is kept, `AdrRueck` loses its NUL padding, `PrivateKennNummer` keeps
-  /// it, and `Laenge` is read by its leading digits.
+  /// Reads the texts as `EstNdsConverter::convEingangsdatenStruct2EstNds` does, but a `Testmerker`
+  /// of zeros is kept, `AdrRueck` loses its NUL padding, `PrivateKennNummer` keeps it, and `Laenge`
+  /// is read by its leading digits.
   static EstNdsInfo convEingangsdatenStruct2EstNdsInfo(EingangsdatenStruct* eingangsdaten);
 };
 

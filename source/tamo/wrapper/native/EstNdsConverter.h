@@ -36,8 +36,9 @@ class TAMODATA_API EstNdsConverter {
 
   static EingangsdatenStruct* convEstNds2EingangsdatenStruct(EstNds& nds);
 
-  /// A null record or text gives the null return. Since a NUL inside a field is padding, each text
-  /// must be complete; the data parts end at a CR or NUL where the next would begin. In a text that
-  /// the library has handed out, a data part that reaches past the end is dropped.
+  /// A null record or text gives the null return. A text that the library has handed out is read to
+  /// its length; any other ends at its first NUL, and the header's columns beyond that end are
+  /// empty. The data parts end at a CR or at the end of the text; one that reaches past the end is
+  /// dropped.
   static EstNds convEingangsdatenStruct2EstNds(EingangsdatenStruct* eingangsdaten);
 };
