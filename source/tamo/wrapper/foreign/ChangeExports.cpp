@@ -19,10 +19,12 @@ int TAMODATA_CALL SetDB_Telenummer(const char* telenummer) {
 void TAMODATA_CALL updateTelenummerForEndsV(const SteuerFallSchluessel* key,
                                             const std::string& jahr,
                                             const std::string& telenummer) {
+  const tamo::CalledExport called(__func__);
   _updateTelenummerForEndsV(key, tamo::CutJahr(jahr), CutTelenummer(telenummer));
 }
 
 int TAMODATA_CALL Intern_SetDB_Uebermittlungszeitpunkt(const char* datum, const char* zeit) {
+  const tamo::CalledExport called(__func__);
   const auto scope = tamo::kForeignLog.method(__func__, "(Datum=", datum, ", Zeit=", zeit, ")");
   return _Intern_SetDB_Uebermittlungszeitpunkt(datum, zeit);
 }
@@ -30,10 +32,12 @@ int TAMODATA_CALL Intern_SetDB_Uebermittlungszeitpunkt(const char* datum, const 
 void TAMODATA_CALL VorgangBeiHessenAendern(const SteuerFallSchluessel* key,
                                            const std::string& oldVorgang,
                                            const std::string& newVorgang) {
+  const tamo::CalledExport called(__func__);
   _VorgangBeiHessenAendern(key, CutVorgang(oldVorgang), CutVorgang(newVorgang));
 }
 
 void TAMODATA_CALL VorgangBeiHessenInVorgang04Aendern(const SteuerFallSchluessel* key) {
+  const tamo::CalledExport called(__func__);
   _VorgangBeiHessenInVorgang04Aendern(key);
 }
 
@@ -45,6 +49,7 @@ int TAMODATA_CALL ChangeDB_EndsD_ResetKZ(const SteuerFallSchluessel* key, const 
 }
 
 int TAMODATA_CALL dbEndsD_InsVordrucke(const SteuerFallSchluessel* key, const char* jahr) {
+  const tamo::CalledExport called(__func__);
   return _dbEndsD_InsVordrucke(key, jahr);
 }
 
@@ -53,6 +58,7 @@ void TAMODATA_CALL SpezialbehandlungFuerLOHI() { _SpezialbehandlungFuerLOHI(); }
 std::string TAMODATA_CALL createOrdnungsbegriff(const SteuerFallSchluessel* key,
                                                 const std::string& jahr,
                                                 const SteuerFallSchluessel* newKey) {
+  const tamo::CalledExport called(__func__);
   _createOrdnungsbegriff(key, tamo::CutJahr(jahr), newKey);
   return std::string(newKey ? tamo::readSlot(newKey->StNr) : "");
 }

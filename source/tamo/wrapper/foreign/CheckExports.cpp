@@ -30,35 +30,42 @@ int TAMODATA_CALL checkDorvexSigVerfahren() {
 
 int TAMODATA_CALL dbCheck_Einkommensteuer_Jahreserklaerung_exists(const SteuerFallSchluessel* key,
                                                                   const char* jahr) {
+  const tamo::CalledExport called(__func__);
   return _dbCheck_Einkommensteuer_Jahreserklaerung_exists(key, jahr);
 }
 
 int TAMODATA_CALL dbCheck_Umsatzsteuer_Jahreserklaerung_exists(const SteuerFallSchluessel* key,
                                                                const char* jahr) {
+  const tamo::CalledExport called(__func__);
   return _dbCheck_Umsatzsteuer_Jahreserklaerung_exists(key, jahr);
 }
 
 int TAMODATA_CALL dbCheck_Gewerbesteuererklaerung_exists(const SteuerFallSchluessel* key,
                                                          const char* jahr) {
+  const tamo::CalledExport called(__func__);
   return _dbCheck_Gewerbesteuererklaerung_exists(key, jahr);
 }
 
 int TAMODATA_CALL dbCheck_Gewerbesteuerzerlegung_exists(const SteuerFallSchluessel* key,
                                                         const char* jahr) {
+  const tamo::CalledExport called(__func__);
   return _dbCheck_Gewerbesteuerzerlegung_exists(key, jahr);
 }
 
 int TAMODATA_CALL dbCheck_FEIN_exists(const SteuerFallSchluessel* key, const char* jahr) {
+  const tamo::CalledExport called(__func__);
   return _dbCheck_FEIN_exists(key, jahr);
 }
 
 int TAMODATA_CALL dbCheck_EndsD_Dubletten(const SteuerFallSchluessel* key, const char* jahr) {
+  const tamo::CalledExport called(__func__);
   return _dbCheck_EndsD_Dubletten(key, jahr);
 }
 
 int TAMODATA_CALL checkFieldExists(const SteuerFallSchluessel* key, const std::string& jahr,
                                    const std::string& feldkennung, const std::string& zeilenIndex,
                                    const std::string& lfdNrVordruck) {
+  const tamo::CalledExport called(__func__);
   return _checkFieldExists(key, jahr.c_str(), feldkennung.c_str(), zeilenIndex.c_str(),
                            lfdNrVordruck.c_str());
 }
@@ -67,6 +74,7 @@ int TAMODATA_CALL checkFeldkennungFromEndsForDESt1AU(const SteuerFallSchluessel*
                                                      const std::string& jahr,
                                                      const std::string& lfdNrVordruck,
                                                      const std::string& zeilenIndex) {
+  const tamo::CalledExport called(__func__);
   return _checkFeldkennungFromEndsForDESt1AU(key, jahr.c_str(), lfdNrVordruck.c_str(),
                                              zeilenIndex.c_str());
 }
@@ -74,12 +82,14 @@ int TAMODATA_CALL checkFeldkennungFromEndsForDESt1AU(const SteuerFallSchluessel*
 int TAMODATA_CALL checkEndsDCount(const SteuerFallSchluessel* key, const std::string& jahr,
                                   const std::string& lfdNrVordruck,
                                   const std::string& feldkennung) {
+  const tamo::CalledExport called(__func__);
   return _checkEndsDCount(key, jahr.c_str(), lfdNrVordruck.c_str(), feldkennung.c_str());
 }
 
 long TAMODATA_CALL getEndsDKinderFelderNeuesVerfahrenCount(const SteuerFallSchluessel* key,
                                                            const std::string& jahr,
                                                            const std::string& lfdNrVordruck) {
+  const tamo::CalledExport called(__func__);
   return _getEndsDKinderFelderNeuesVerfahrenCount(key, tamo::CutJahr(jahr),
                                                   tamo::CutLfdNrVordruck(lfdNrVordruck));
 }
@@ -87,12 +97,14 @@ long TAMODATA_CALL getEndsDKinderFelderNeuesVerfahrenCount(const SteuerFallSchlu
 int TAMODATA_CALL checkLfdNrVordruckFromEndsD(const SteuerFallSchluessel* key,
                                               const std::string& jahr,
                                               const std::string& vordruckName) {
+  const tamo::CalledExport called(__func__);
   return _checkLfdNrVordruckFromEndsD(key, jahr.c_str(), vordruckName.c_str());
 }
 
 int TAMODATA_CALL checkZeilenindexFromEndsD4EstVl(const SteuerFallSchluessel* key,
                                                   const std::string& jahr,
                                                   const std::string& lfdNrVordruck) {
+  const tamo::CalledExport called(__func__);
   return _checkZeilenindexFromEndsD4EstVl(key, jahr.c_str(), lfdNrVordruck.c_str());
 }
 
@@ -100,6 +112,7 @@ int TAMODATA_CALL checkZeilenindexFromEndsD4EstKsoKapSo(const SteuerFallSchluess
                                                         const std::string& jahr,
                                                         const std::string& feldkennung,
                                                         const std::string& lfdNrVordruck) {
+  const tamo::CalledExport called(__func__);
   return _checkZeilenindexFromEndsD4EstKsoKapSo(key, jahr.c_str(), feldkennung.c_str(),
                                                 lfdNrVordruck.c_str());
 }

@@ -14,6 +14,7 @@ int TAMODATA_CALL FillDB_Errorcode(const SteuerFallSchluessel* key, const char* 
 int TAMODATA_CALL insertError(const SteuerFallSchluessel* key, const std::string& jahr,
                               const std::string& feldkennung, const std::string& zeilenIndex,
                               const std::string& lfdNrVordruck, long code) {
+  const tamo::CalledExport called(__func__);
   return _FillDB_Errorcode(key, jahr.c_str(), feldkennung.c_str(), zeilenIndex.c_str(),
                            lfdNrVordruck.c_str(), code);
 }
@@ -21,6 +22,7 @@ int TAMODATA_CALL insertError(const SteuerFallSchluessel* key, const std::string
 int TAMODATA_CALL FillErrorcodeDB(const SteuerFallSchluessel* key, const std::string& jahr,
                                   const std::string& feldkennung, const std::string& zeilenIndex,
                                   const std::string& lfdNrVordruck, long code) {
+  const tamo::CalledExport called(__func__);
   return insertError(key, jahr, feldkennung, zeilenIndex, lfdNrVordruck, code);
 }
 
@@ -28,12 +30,14 @@ int TAMODATA_CALL FillErrorcodeDBLoc(const char*, int, const SteuerFallSchluesse
                                      const std::string& jahr, const std::string& feldkennung,
                                      const std::string& zeilenIndex,
                                      const std::string& lfdNrVordruck, long code) {
+  const tamo::CalledExport called(__func__);
   return insertError(key, jahr, feldkennung, zeilenIndex, lfdNrVordruck, code);
 }
 
 int TAMODATA_CALL FillDistinctErrorcodeDB(const SteuerFallSchluessel* key, const char* jahr,
                                           const char* feldkennung, const char* zeilenIndex,
                                           const char* lfdNrVordruck, long code) {
+  const tamo::CalledExport called(__func__);
   return _FillDistinctErrorcodeDB(key, jahr, feldkennung, zeilenIndex, lfdNrVordruck, code);
 }
 

@@ -10,6 +10,7 @@
 #include "tamo/wrapper/native/InputExports.h"
 
 int TAMODATA_CALL dbWriteFields(const char* edsV, const char* edsD) {
+  const tamo::CalledExport called(__func__);
   const auto scope = tamo::kForeignLog.method(__func__);
   const PropertiesService& properties = *getPropertiesService();
   const std::string file = properties.getPropertiesFile("tdf.dii");
@@ -20,6 +21,7 @@ int TAMODATA_CALL dbWriteFields(const char* edsV, const char* edsD) {
 }
 
 int TAMODATA_CALL dbWriteAllFields(NutzdatenStruct* nutzdaten) {
+  const tamo::CalledExport called(__func__);
   return _WriteAllFields(nutzdaten);
 }
 

@@ -72,6 +72,7 @@ int TAMODATA_CALL getRecordsFromTableEndsV(std::list<EstNdsVorsatzInfo*>* list) 
 int TAMODATA_CALL getEndsVBySteuerSchluesselAndJahr(const SteuerFallSchluessel* key,
                                                     const std::string& jahr,
                                                     std::list<EstNdsVorsatzInfo*>* list) {
+  const tamo::CalledExport called(__func__);
   if (!list) return kNoList;
   tamo::HandedOutEingangsdaten texts;
   const int code = _getEndsVBySteuerSchluesselAndJahr(key, tamo::CutJahr(jahr), texts.out());
@@ -93,6 +94,7 @@ void TAMODATA_CALL releaseRecordsFromTableEndsV(std::list<EstNdsVorsatzInfo*>* l
 
 int TAMODATA_CALL getRecordsFromTableEndsD(const SteuerFallSchluessel* key, const std::string& jahr,
                                            std::list<EstNdsDatenteilInfo*>* list) {
+  const tamo::CalledExport called(__func__);
   return listDatenteile(list, _getRecordsFromTableEndsD, key, tamo::CutJahr(jahr));
 }
 
@@ -131,6 +133,7 @@ int TAMODATA_CALL getRecordsLfdNrVordruckFromEndsD(const SteuerFallSchluessel* k
                                                    const std::string& jahr,
                                                    const std::string& vordruckName,
                                                    std::list<std::string>* list) {
+  const tamo::CalledExport called(__func__);
   constexpr std::size_t kSlotSize = sizeof(DB_EndsD::LfdNrVordruck);
   if (!list) return kNoList;
   int count = 0;

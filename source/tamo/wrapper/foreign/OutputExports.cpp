@@ -16,6 +16,7 @@ void TAMODATA_CALL getWertFromTableEndsDField(const SteuerFallSchluessel* key,
                                               const std::string& feldkennung,
                                               const std::string& zeilenIndex,
                                               const std::string& lfdNrVordruck, std::string& wert) {
+  const tamo::CalledExport called(__func__);
   tamo::HandedOutText text;
   _getWertFromTableEndsDField(key, jahr.c_str(), feldkennung.c_str(), zeilenIndex.c_str(),
                               lfdNrVordruck.c_str(), text.out());
@@ -35,6 +36,7 @@ void TAMODATA_CALL releaseEingangsdatenStruct(EingangsdatenStruct* eingangsdaten
 
 int TAMODATA_CALL dbReadAllFields(const SteuerFallSchluessel* key, const char* jahr,
                                   NutzdatenStruct** out) {
+  const tamo::CalledExport called(__func__);
   return _ReadAllFields(key, jahr, out);
 }
 

@@ -12,6 +12,7 @@ int TAMODATA_CALL Intern_GetDB_Finanzamtsdaten_V2(const char* bufaNr, Finanzamts
 }
 
 int TAMODATA_CALL dbCheck_Veranlagungsjahr_Supported(const char* jahr, const char* unterfallArt) {
+  const tamo::CalledExport called(__func__);
   return _dbCheck_Veranlagungsjahr_Supported(jahr, unterfallArt);
 }
 

@@ -20,7 +20,8 @@ inline constexpr Log kDllPrnLog("tamodata.tamo.wrapper.native.TamoDataDll_prn");
 /// The result of an export that finds nothing to fill the caller's record with.
 inline constexpr short kNotFound = 4;
 
-/// One call of an export: marks its begin and end in the log and checks its pointers.
+/// One call of an export: marks its begin and end in the log, names the export for the lines
+/// written inside it, and checks its pointers.
 ///
 ///     const tamo::ExportCall call(tamo::kDllLog, __func__);
 ///     if (call.lacks(key, jahr)) return 0;
@@ -29,9 +30,9 @@ class ExportCall {
   /// `log` and `name` must outlive the call. `details` follow the name in the begin mark.
   template <class... Parts>
   ExportCall(const Log& log, std::string_view name, const Parts&... details)
-      : log_(log), name_(name), scope_(log.method(name, details...)) {}
+      : log_(log), name_(name), called_(name), scope_(log.method(name, details...)) {}
 
-  /// Whether one of the pointers is null, which is logged as an error.
+  /// Whether one of the pointers is null, which is logged as an error of the called export.
   template <class... Pointees>
   [[nodiscard]] bool lacks(const Pointees*... pointers) const {
     return tamo::lacks(log_, name_, pointers...);
@@ -43,6 +44,7 @@ class ExportCall {
  private:
   const Log& log_;
   std::string_view name_;
+  CalledExport called_;
   Log::Scope scope_;
 };
 

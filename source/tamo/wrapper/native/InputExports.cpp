@@ -79,6 +79,7 @@ int TAMODATA_CALL _WriteFields(const char* edsV, const char* edsD, const char* f
 }
 
 int TAMODATA_CALL _WriteAllFields(NutzdatenStruct* nutzdaten) {
+  const tamo::CalledExport called(__func__);  // The marks keep an older name.
   const ExportCall call(kDllAddLog, "_WriteAllFieldsNeu");
   if (call.lacks(nutzdaten)) return 1;
   EstNds estNds = EstNdsConverter::convNutzdatenStruct2EstNds(nutzdaten);

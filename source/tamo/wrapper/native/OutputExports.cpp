@@ -110,6 +110,7 @@ int TAMODATA_CALL _getFirstEndsV(EingangsdatenStruct** out) {
 
 int TAMODATA_CALL _ReadAllFields(const SteuerFallSchluessel* key, const char* jahr,
                                  NutzdatenStruct** out) {
+  const tamo::CalledExport called(__func__);  // The marks keep an older name.
   const ExportCall call(kDllAddLog, "_ReadAllFieldsNeu");
   if (call.lacks(key, jahr, out)) return nothingFound(out);
   handOut(getEstNdsDataService()->getEstNdsByKey(vorsatzKey(key, jahr)), out);

@@ -1,5 +1,6 @@
 #include "tamo/wrapper/foreign/print/BlockUsageExports.h"
 
+#include "tamo/frame/NullCheck.h"
 #include "tamo/wrapper/foreign/CutText.h"
 #include "tamo/wrapper/foreign/SteuerSchluesselInfo.h"
 #include "tamo/wrapper/foreign/print/PrintLog.h"
@@ -43,6 +44,7 @@ void TAMODATA_CALL resetBlock() {
 }
 
 std::string TAMODATA_CALL getVeranlagungsart(const SteuerFallSchluessel* key, std::string jahr) {
+  const tamo::CalledExport called(__func__);
   const auto keyText = [&] { return SteuerSchluesselInfo(key).toString(); };
   kForeignPrintLog.beginMethod(__func__, "(steuerSchluessel:={", keyText, "}, Jahr:={", jahr, "})");
   const char* art = _getVeranlagungsart(key, CutJahr(jahr));

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "tamo/frame/NullCheck.h"
 #include "tamo/wrapper/foreign/CutText.h"
 #include "tamo/wrapper/foreign/HandedOut.h"
 #include "tamo/wrapper/foreign/ResultList.h"
@@ -101,6 +102,7 @@ void TAMODATA_CALL releaseDruckRecordsFromTableEndsVEndsDFeldFormularFeldtext(
 int TAMODATA_CALL getDruckRecordsAllFromTableEndsVEndsDFeldFormularKennzahl(
     const SteuerFallSchluessel* key, const std::string& jahr, const std::string& vordruckName,
     const std::string& lfdNrVordruck, std::list<DruckEndsVEndsDFeldFormularKennzahlInfo*>* list) {
+  const tamo::CalledExport called(__func__);
   const auto keyText = [key] { return SteuerSchluesselInfo(key).toString(); };
   kForeignPrintLog.beginMethod(__func__, "(Steuernummer:={", keyText, "}, Jahr:={", jahr,
                                "}, VordruckName:={", vordruckName, "}, lfdNrVordruck:={",
