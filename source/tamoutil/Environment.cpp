@@ -54,6 +54,11 @@ fs::path pathFromEnvironment(const char* variable) {
   return value ? fs::path(value) : fs::path();
 }
 
+std::string utf8(const fs::path& path) {
+  const std::u8string text = path.u8string();
+  return {text.begin(), text.end()};
+}
+
 const fs::path& libraryFolder() { return kLibraryFolder; }
 
 }  // namespace tamoutil

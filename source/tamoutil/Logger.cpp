@@ -1,10 +1,13 @@
 #include "tamoutil/Logger.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <system_error>
 #include <utility>
 
 #include "tamoutil/Environment.h"
@@ -29,14 +32,18 @@ State& state() {
   return instance;
 }
 
-Level levelFromEnvironment() {
-  const char* value = std::getenv("TAMO_LOG_LEVEL");
-  const std::string name = tamoutil::toupper(value ? value : "");
+/// The level that `value` names in any case, the default for an empty one; none if it names none.
+std::optional<Level> levelNamed(const std::string& value) {
+  const std::string name = tamoutil::toupper(value);
   if (name == "DEBUG") return Level::kDebug;
+  if (name == "WARN" || name.empty()) return Level::kWarn;
   if (name == "ERROR") return Level::kError;
   if (name == "OFF") return Level::kOff;
-  return Level::kWarn;
+  return std::nullopt;
 }
+
+/// A warning of the logger about its own settings.
+void warnOfSetting(const std::string& text) { Log4cxx("tamoutil.Logger").warn(text); }
 
 std::string timestamp() {
   const std::time_t now = std::time(nullptr);
@@ -71,15 +78,28 @@ Log4cxx* Logger::getInstance(std::string_view name) noexcept try {
 void Logger::setSink(Sink sink) { state().sink = std::move(sink); }
 
 void Logger::configure() {
-  level_ = levelFromEnvironment();
+  const char* levelValue = std::getenv("TAMO_LOG_LEVEL");
+  const std::string levelName = levelValue ? levelValue : "";
+  const std::optional<Level> level = levelNamed(levelName);
+  level_ = level.value_or(Level::kWarn);
   state().sink = nullptr;
   state().file.close();
 
+  // The warnings go where the entries go, so the file comes first.
   const auto path = tamoutil::pathFromEnvironment("TAMO_LOG_FILE");
-  if (path.empty()) return;
-  state().file.open(path, std::ios::app);
-  if (!state().file.is_open()) {
-    Log4cxx("tamoutil.Logger").warn("TAMO_LOG_FILE cannot be opened; logging to standard error");
+  if (!path.empty()) {
+    errno = 0;
+    state().file.open(path, std::ios::app);
+    if (!state().file.is_open()) {
+      const std::string reason =
+          errno ? std::generic_category().message(errno) : std::string("reason unknown");
+      warnOfSetting("TAMO_LOG_FILE cannot be opened: " + tamoutil::utf8(path) + " (" + reason +
+                    "); logging to standard error");
+    }
+  }
+  if (!level) {
+    warnOfSetting("TAMO_LOG_LEVEL is unknown: " + levelName +
+                  " (not debug, warn, error or off); logging at warn level");
   }
 }
 

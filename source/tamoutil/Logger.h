@@ -53,7 +53,8 @@ class TAMOUTIL_API Log4cxx {
 ///
 /// Warnings and errors go to standard error. Debug entries hold taxpayers' data, so they stay off
 /// unless asked for: `TAMO_LOG_LEVEL` is debug, warn, error or off, and `TAMO_LOG_FILE` names a
-/// file to append to. Both are read when the library is loaded.
+/// file to append to. Both are read when the library is loaded; an unknown level or a file that
+/// cannot be opened gives one warning, which names the value and the reason, and the default holds.
 class TAMOUTIL_API Logger {
  public:
   using Sink = std::function<void(const log4cxx::Entry&)>;

@@ -2,18 +2,42 @@
 
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "tamoutil/Environment.h"
+#include "tamoutil/Logger.h"
 #include "tamoutil/Text.h"
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// Warns once of a configured folder that is none, whose files are then missing: again only when
+/// the setting has changed or the folder has been there in between.
+void checkConfiguredFolder(const fs::path& folder) {
+  static fs::path warnedOf;
+  std::error_code error;
+  const bool isFolder = fs::is_directory(folder, error);
+  if (isFolder || folder == warnedOf) {
+    if (isFolder) warnedOf.clear();
+    return;
+  }
+  warnedOf = folder;
+  const std::string reason = error ? error.message() : "not a folder";
+  if (auto* logger = Logger::getInstance("tamoutil.PropertiesService")) {
+    logger->warn("TAMO_CONFIG_DIR names no folder: " + tamoutil::utf8(folder) + " (" + reason +
+                 "); no properties are read");
+  }
+}
+
+}  // namespace
+
 std::string PropertiesService::getPropertiesFile(const std::string& name) const {
   fs::path folder = tamoutil::pathFromEnvironment("TAMO_CONFIG_DIR");
+  if (!folder.empty()) checkConfiguredFolder(folder);
   if (folder.empty()) folder = tamoutil::libraryFolder();
   if (folder.empty()) return {};
-  const std::u8string path = (folder / name).u8string();
-  return {path.begin(), path.end()};
+  return tamoutil::utf8(folder / name);
 }
 
 std::map<std::string, std::string> PropertiesService::getProperties(const std::string& file) const {

@@ -13,7 +13,8 @@ class TAMOUTIL_API PropertiesService : public UtilService {
  public:
   /// The path, in UTF-8, of the file `name`: in the folder that `TAMO_CONFIG_DIR` names, else
   /// beside the library. Properties can change a return, so the working directory is never
-  /// searched.
+  /// searched. A `TAMO_CONFIG_DIR` that names no folder gives a path in it all the same, with one
+  /// warning rather than one a call.
   virtual std::string getPropertiesFile(const std::string& name) const;
 
   /// Every property of the file; none if it is missing.
