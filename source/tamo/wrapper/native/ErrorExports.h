@@ -27,6 +27,9 @@ TAMODATA_API void TAMODATA_CALL _ResetErrorDB(void);
 /// Hands out the XML report, for `_releaseMemory`. Gives 0 for a return without errors, 1 for one
 /// with errors or if none is stored. If the C heap fails, `*out` is null and 2 takes the place of
 /// 0; a null `out` gives 2.
+///
+/// The report is ISO 8859-15, as its XML declaration says, and each of its lines ends with CR LF
+/// on every platform; a line break inside an error text is a lone LF.
 TAMODATA_API int TAMODATA_CALL _getErrorsAsXML(char** out);
 
 /// Writes a report of one line over the text in `buffer`, whose length is the room that it has.

@@ -15,8 +15,39 @@ extern "C" {
 /// with the NUL bytes that pad their fields.
 ///
 /// The last three arguments may be null. They replace the tax office (four characters other than
-/// "0000"), the test marker (nine characters, not all "0") and the value of field 0100004 (not
-/// empty; 1000 characters or more give 105).
+/// "0000"), and then also the first four characters of the tax number unless position 9 is blank;
+/// the test marker (nine characters, not all "0"); and the value of a field 0100004 (not empty;
+/// 1000 characters or more give 105).
+///
+/// Both texts are ISO 8859-15, padded with blanks, and end with CR LF; examples/tax_return.c
+/// writes a pair. Positions count from 0; EdsColumns.h has every column.
+///
+///     EDS-V, 2717 characters          position  width
+///       "V"                                  0      1
+///       the tax office                       5      4
+///       "S" tax number, "O" order number     9      1   a blank keeps the number as it stands
+///       the tax number                      10     13   with the tax IDs, the key of the return
+///       the kind of case, "10" income tax   23      2
+///       the year                            25      4
+///       the test marker                    256      9   digits; blanks stand for "000000000"
+///       the two tax IDs               565, 576     11   blank if there are none
+///       the public key                     615          up to the line end; blank for none
+///       CR LF                             2715      2
+///
+///     EDS-D: a head of 88 characters that is not read, the data parts back to back, CR LF
+///       the field code                       0      7   from the beginning of the part
+///       the line                             7      2
+///       the copy of the form                 9      5
+///       a number of the caller's own        14     10
+///       the length of the value             24      3   digits
+///       the value                           27          that many characters
+///
+/// A header text of fewer than 615 characters, or without a line end after them, or with a test
+/// marker that is no number gives 104. A data text shorter than its head, without CR after its
+/// parts, or with a part cut short or without a number for its length gives 105. Each text also
+/// gives its code if, before its last two characters, it holds a control character but 0x15, or
+/// one of 0x7F, 0x8A, 0x8C, 0x8E, 0x9A, 0x9C, 0x9E, 0x9F, 0xA4, 0xA6, 0xA8, 0xB4, 0xB8 and 0xBC to
+/// 0xBE.
 TAMODATA_API int TAMODATA_CALL _WriteFields(const char* edsV, const char* edsD,
                                             const char* faNrOverride,
                                             const char* testMerkerOverride,
