@@ -34,8 +34,11 @@ void checkConfiguredFolder(const fs::path& folder) {
 
 std::string PropertiesService::getPropertiesFile(const std::string& name) const {
   fs::path folder = tamoutil::pathFromEnvironment("TAMO_CONFIG_DIR");
-  if (!folder.empty()) checkConfiguredFolder(folder);
-  if (folder.empty()) folder = tamoutil::libraryFolder();
+  if (folder.empty()) {
+    folder = tamoutil::libraryFolder();
+  } else {
+    checkConfiguredFolder(folder);
+  }
   if (folder.empty()) return {};
   return tamoutil::utf8(folder / name);
 }
