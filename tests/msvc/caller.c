@@ -3,7 +3,6 @@
 // argument and result. A wrong name fails the link; a wrong calling convention or record layout
 // fails a check.
 
-#include "tamo/admin/VersionExports.h"
 #include "tamo/wrapper/native/tamodata.h"
 
 // The foreign set is declared for C++ callers. These few take and give C types only.

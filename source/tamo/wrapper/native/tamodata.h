@@ -19,8 +19,10 @@
 //
 // Nothing is locked: make one call at a time.
 //
-// On Windows every export is stdcall and has two names, `_ResetDB` and `_ResetDB@0`.
+// On Windows every export is stdcall and has two names, `_ResetDB` and `_ResetDB@0`; only the two
+// version exports use the C calling convention.
 
+#include "tamo/admin/VersionExports.h"
 #include "tamo/wrapper/native/ChangeExports.h"
 #include "tamo/wrapper/native/CheckExports.h"
 #include "tamo/wrapper/native/ErrorExports.h"

@@ -177,7 +177,8 @@ int TAMODATA_CALL getDruckRecordsFromTableEndsV(std::list<DruckEndsVInfo*>* list
   if (!list) return finish(__func__, tamo::kNoList);
   DB_EndsV endsV{};
   const int code = _getDruckRecordsFromTableEndsV(&endsV);
-  // A written `StNr` is filled with blanks, so a return without a tax number is listed too.
+  // A written `StNr` is filled with blanks, so a return without a tax number is listed too; only a
+  // tax number that begins with NUL, which `_WriteAllFields` takes from a zeroed record, is not.
   if (code == 0 && endsV.StNr[0] != '\0') tamo::appendNew(*list, &endsV);
   return finish(__func__, code);
 }

@@ -59,6 +59,6 @@ TAMODATA_API int TAMODATA_CALL
 getDruckRecordsFromTableEndsDKinder(std::list<DruckEndsDInfo*>* list);
 TAMODATA_API void TAMODATA_CALL releaseDruckRecordsFromTableEndsD(std::list<DruckEndsDInfo*>* list);
 
-/// The header, if a return is stored.
+/// The header, if a return is stored and its tax number does not begin with NUL.
 TAMODATA_API int TAMODATA_CALL getDruckRecordsFromTableEndsV(std::list<DruckEndsVInfo*>* list);
 TAMODATA_API void TAMODATA_CALL releaseDruckRecordsFromTableEndsV(std::list<DruckEndsVInfo*>* list);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <functional>
 
 #include "TakeRecords.h"
@@ -111,6 +112,21 @@ TEST_F(NativePrint, HandsOutAnEmptyArrayOrNothingWithoutAReturn) {
   DB_EndsV endsV{};
   EXPECT_EQ(_getDruckRecordsFromTableEndsV(&endsV), 0);
   EXPECT_EQ(bytesOf(endsV), layOut(3601, {}));
+}
+
+TEST_F(NativePrint, LeavesStNrZeroForAStoredTaxNumberThatBeginsWithNul) {
+  NutzdatenStruct nutzdaten{};
+  std::strcpy(nutzdaten.endsV.Jahr, "2008");
+  ASSERT_EQ(_WriteAllFields(&nutzdaten), 0);
+
+  DB_EndsV endsV{};
+  EXPECT_EQ(_getDruckRecordsFromTableEndsV(&endsV), 0);
+  EXPECT_STREQ(endsV.Jahr, "2008");
+  EXPECT_EQ(endsV.StNr[0], '\0');
+
+  EingangsdatenStruct* header = nullptr;
+  EXPECT_EQ(_getFirstEndsV(&header), 1);
+  _releaseEingangsdatenStruct(header);
 }
 
 TEST_F(NativePrint, MarksBlocksUnderTheCallersYearAndDeletesThemUnderTheStoredOne) {
