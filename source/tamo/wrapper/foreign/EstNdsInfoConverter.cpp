@@ -81,14 +81,15 @@ EstNdsInfo EstNdsInfoConverter::convEingangsdatenStruct2EstNdsInfo(
   if (!eingangsdaten->edsV || !eingangsdaten->edsD) return {};
 
   logStep("Begin Aufbau EstNdsVorsatzInfo");
-  auto vorsatz = tamo::readEdsV<EstNdsVorsatzInfo>(eingangsdaten->edsV);
+  const tamo::TextReader reader{kLog, kTextReader};
+  auto vorsatz = tamo::readEdsV<EstNdsVorsatzInfo>(eingangsdaten->edsV, reader);
   vorsatz.setAdrRueck(std::string(tamo::untilNul(vorsatz.AdrRueck)));
   logStep("Ende Aufbau EstNdsVorsatzInfo");
 
   logStep("Begin Aufbau EstNdsInfo");
   EstNdsInfo nds(vorsatz);
   logStep("Begin Aufbau EstNdsDatenteilInfo");
-  tamo::readEdsD(eingangsdaten->edsD, nds, [](EstNdsDatenteilInfo& datenteil) {
+  tamo::readEdsD(eingangsdaten->edsD, nds, reader, [](EstNdsDatenteilInfo& datenteil) {
     const int laenge = datenteil.getLaengeAsInt();
     if (laenge < 0) throw std::length_error("negative Laenge in the EDS-D text");
     return laenge;

@@ -58,12 +58,13 @@ EingangsdatenStruct* EstNdsConverter::convEstNds2EingangsdatenStruct(EstNds& nds
 EstNds EstNdsConverter::convEingangsdatenStruct2EstNds(EingangsdatenStruct* eingangsdaten) {
   if (!eingangsdaten || !eingangsdaten->edsV || !eingangsdaten->edsD) return {};
 
-  auto vorsatz = tamo::readEdsV<EstNdsVorsatz>(eingangsdaten->edsV);
+  const tamo::TextReader reader{kLog, "EstNdsConverter::convEingangsdatenStruct2EstNds"};
+  auto vorsatz = tamo::readEdsV<EstNdsVorsatz>(eingangsdaten->edsV, reader);
   if (vorsatz.Testmerker == DEFAULT_TEST_MERKER) vorsatz.Testmerker.clear();
   vorsatz.setAdrRueck(vorsatz.AdrRueck);
 
   EstNds nds(vorsatz);
-  tamo::readEdsD(eingangsdaten->edsD, nds, [](EstNdsDatenteil& datenteil) {
+  tamo::readEdsD(eingangsdaten->edsD, nds, reader, [](EstNdsDatenteil& datenteil) {
     datenteil.PrivateKennNummer = tamo::untilNul(datenteil.PrivateKennNummer);
     const auto laenge = tamoutil::parseWhole(datenteil.Laenge);
     if (!laenge) datenteil.Laenge = "000";

@@ -39,6 +39,11 @@ class TAMODATA_API EstNdsConverter {
   /// A null record or text gives the null return. A text that the library has handed out is read to
   /// its length; any other ends at its first NUL, and the header's columns beyond that end are
   /// empty. The data parts end at a CR or at the end of the text; one that reaches past the end is
-  /// dropped.
+  /// dropped. Where a caller's header text ends before position 2715, or its data text before the
+  /// CR after its parts, one warning names this reader and the position.
+  ///
+  /// A copy of the handed-out texts, made with `memcpy` or saved and read back, holds NUL bytes
+  /// inside its fields and so ends early. A caller hands in the handed-out record itself before it
+  /// releases it, or else replaces each NUL of its copy with a blank.
   static EstNds convEingangsdatenStruct2EstNds(EingangsdatenStruct* eingangsdaten);
 };

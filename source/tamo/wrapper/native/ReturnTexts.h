@@ -10,6 +10,7 @@
 
 #include "tamo/est/data/EstConstants.h"
 #include "tamo/est/data/RecordTexts.h"
+#include "tamo/frame/Log.h"
 #include "tamo/frame/Slots.h"
 #include "tamo/wrapper/native/CHeap.h"
 #include "tamo/wrapper/native/Conversions.h"
@@ -121,15 +122,29 @@ EingangsdatenStruct* writeEingangsdaten(const Return& nds) {
 }
 
 // Both readers read a text that the library has handed out to its recorded length, since empty
-// columns leave NUL bytes in it. Any other text ends at its first NUL.
+// columns leave NUL bytes in it. Any other text ends at its first NUL; where that cuts the text
+// short, the reader warns, so that a copy of a handed-out text is not read short in silence.
+
+/// Names the reader in its warnings.
+struct TextReader {
+  const Log& log;
+  std::string_view name;
+
+  template <class... Before>
+  void warnOfEnd(std::string_view text, std::size_t end, const Before&... before) const {
+    log.warn(name, ": the ", text, " text ends at position ", end, ", before ", before...);
+  }
+};
 
 /// The header, with `Testmerker` empty for blanks and `AdrRueck` as it stands, untrimmed. The
-/// columns that a short text lacks are empty.
+/// columns that a short text lacks are empty. A handed-out text is never short.
 template <class Vorsatz>
-Vorsatz readEdsV(const char* edsV) {
+Vorsatz readEdsV(const char* edsV, const TextReader& reader) {
   using namespace edsv;
   using Key = decltype(Vorsatz::SteuerSchluessel);
   const std::string_view text = callersText(edsV, kLineEnd.position);
+  if (text.size() < kLineEnd.position)
+    reader.warnOfEnd("header", text.size(), "position ", kLineEnd.position);
   const Key key(std::string(kStNr.in(text)), std::string(kSteuerId1.in(text)),
                 std::string(kSteuerId2.in(text)));
   Vorsatz vorsatz(key, "");
@@ -142,25 +157,39 @@ Vorsatz readEdsV(const char* edsV) {
 }
 
 /// Appends the data parts up to the CR or the end of the text, under the header's tax case and
-/// year. `finish(datenteil)` gets each with its columns as they stand, and says how long its value
-/// is. A part that reaches past the end is dropped: so is one that a `Laenge`, which writer and
-/// reader understand differently, has put out of step.
+/// year, and says whether they end at the CR. `finish(datenteil)` gets each with its columns as
+/// they stand, and says how long its value is. A part that reaches past the end is dropped: so is
+/// one that a `Laenge`, which writer and reader understand differently, has put out of step.
 template <class Return, class Finish>
-void readEdsD(const char* edsD, Return& nds, Finish finish) {
+bool readEdsDParts(std::string_view text, Return& nds, Finish finish) {
   using namespace edsd;
-  const std::string_view text = callersText(edsD);
-  for (std::size_t next = kHeadLength; next < text.size() && text[next] != '\r';) {
+  for (std::size_t next = kHeadLength; next < text.size();) {
+    if (text[next] == '\r') return true;
     const std::string_view part = text.substr(next);
-    if (part.size() < kWertPosition) return;
+    if (part.size() < kWertPosition) return false;
     auto& datenteil = nds.Datenteile.emplace_back(
         nds.Vorsatz.SteuerSchluessel, nds.Vorsatz.Jahr, std::string(kFeldkennung.in(part)),
         std::string(kZeilenIndex.in(part)), std::string(kLfdNrVordruck.in(part)));
     datenteil.PrivateKennNummer = kPrivateKennNummer.in(part);
     datenteil.Laenge = kLaenge.in(part);
     const std::size_t length = finish(datenteil);
-    if (part.size() - kWertPosition < length) return nds.Datenteile.pop_back();
+    if (part.size() - kWertPosition < length) {
+      nds.Datenteile.pop_back();
+      return false;
+    }
     datenteil.Wert = part.substr(kWertPosition, length);
     next += kWertPosition + length;
+  }
+  return false;
+}
+
+/// The data parts as `readEdsDParts` reads them, with a warning where a caller's text ends before
+/// the CR after them.
+template <class Return, class Finish>
+void readEdsD(const char* edsD, Return& nds, const TextReader& reader, Finish finish) {
+  const std::string_view text = callersText(edsD);
+  if (!readEdsDParts(text, nds, finish) && handedOutLength(edsD) == std::string_view::npos) {
+    reader.warnOfEnd("data", text.size(), "the CR after its parts");
   }
 }
 

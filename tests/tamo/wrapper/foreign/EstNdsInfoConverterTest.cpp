@@ -114,6 +114,24 @@ TEST(EstNdsInfoConverter, ReadsItsOwnTextsToTheirLengthAndACallersToItsFirstNul)
   EXPECT_EQ(callers.Datenteile[0].Wert, "ab");
 }
 
+TEST(EstNdsInfoConverter, WarnsOfACopyOfItsOwnTextsThatEndsAtTheirFirstNul) {
+  EstNdsInfo nds = twoParts();
+  nds.Vorsatz.VersionsNr = "1";
+  const Owned<EingangsdatenStruct> texts(C::convEstNdsInfo2EingangsdatenStruct(nds));
+  const std::string edsV(texts->edsV, 2717);
+  const std::string edsD(texts->edsD, C::getDatenteilLength(nds.Datenteile) - 1);
+  const LogCapture log(log4cxx::Level::kWarn);
+
+  EXPECT_EQ(C::convEingangsdatenStruct2EstNdsInfo(texts.get()).Datenteile.size(), 2u);
+  EXPECT_THAT(log.lines(), IsEmpty());
+
+  EXPECT_THAT(fromTexts(edsV, edsD).Datenteile, IsEmpty());
+  const std::string reader = "warn: EstNdsInfoConverter::convEingangsdatenStruct2EstNdsInfo: the ";
+  EXPECT_THAT(log.lines(),
+              ElementsAre(reader + "header text ends at position 2, before position 2715",
+                          reader + "data text ends at position 2, before the CR after its parts"));
+}
+
 TEST(EstNdsInfoConverter, ThrowsForANegativeLaengeBeforeAnythingIsWritten) {
   EstNdsInfo nds = twoParts();
   EstNdsDatenteilInfo& part = nds.Datenteile[1];

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -15,11 +16,14 @@ namespace {
 using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 using C = EstNdsConverter;
 using D = EstNdsDatenteil;
 using V = EstNdsVorsatz;
 
 const SteuerSchluessel kKey("123", "4", "5");
+
+const std::string kTextReader = "EstNdsConverter::convEingangsdatenStruct2EstNds";
 
 // The columns of a data part before its `Laenge`.
 const std::string kPartColumns =
@@ -307,22 +311,64 @@ TEST(EstNdsConverter, EndsACallersTextAtItsFirstNul) {
                 testing::Each(IsEmpty()));
   }
 
+  // Each data text that ends before the CR after its parts is named in one warning.
   const std::string head = TaxReturn{}.edsD().substr(0, 88);
+  const std::string warning = "warn: " + kTextReader + ": the data text ends at position ";
+  const std::string before = ", before the CR after its parts";
   const struct {
     std::string edsD;
     std::size_t parts;
+    std::string endsAt;
   } cases[] = {
-      {head.substr(0, 40), 0},
-      {head, 0},
-      {head + kPartColumns.substr(0, 20), 0},
-      {head + kPartColumns + "003ab", 0},
-      {head + kPartColumns + "002ab" + kPartColumns + "001", 1},
-      {head + kPartColumns + "002ab" + '\0' + kPartColumns + "001a\r\n", 1},
-      {head + kPartColumns + "002ab" + kPartColumns + "001a", 2},
+      {head.substr(0, 40), 0, "40"},
+      {head, 0, "88"},
+      {head + kPartColumns.substr(0, 20), 0, "108"},
+      {head + kPartColumns + "003ab", 0, "117"},
+      {head + kPartColumns + "002ab" + kPartColumns + "001", 1, "144"},
+      {head + kPartColumns + "002ab" + '\0' + kPartColumns + "001a\r\n", 1, "117"},
+      {head + kPartColumns + "002ab" + kPartColumns + "001a", 2, "145"},
+      {head + kPartColumns + "002ab" + kPartColumns + "001a\r\n", 2, ""},
   };
   for (const auto& c : cases) {
+    const LogCapture log(log4cxx::Level::kWarn);
     EXPECT_EQ(fromTexts(edsV, c.edsD).Datenteile.size(), c.parts) << c.edsD.substr(88);
+    if (c.endsAt.empty()) {
+      EXPECT_THAT(log.lines(), IsEmpty()) << c.edsD.substr(88);
+    } else {
+      EXPECT_THAT(log.lines(), ElementsAre(warning + c.endsAt + before)) << c.edsD.substr(88);
+    }
   }
+}
+
+TEST(EstNdsConverter, WarnsOfACopyOfItsOwnTextsThatEndsAtTheirFirstNul) {
+  EstNds nds = returnWith("003", "abc");
+  nds.Vorsatz.VersionsNr = "1";
+  const Owned<EingangsdatenStruct> texts(C::convEstNds2EingangsdatenStruct(nds));
+  // Byte for byte, as a caller saves the texts and reads them back.
+  std::string edsV(texts->edsV, 2717);
+  std::string edsD(texts->edsD, C::getDatenteilLength(nds.Datenteile) - 1);
+  const LogCapture log(log4cxx::Level::kWarn);
+
+  const EstNds own = C::convEingangsdatenStruct2EstNds(texts.get());
+  EXPECT_THAT(log.lines(), IsEmpty());
+  EXPECT_EQ(own.Datenteile.size(), 1u);
+
+  const EstNds copy = fromTexts(edsV, edsD);
+  EXPECT_EQ(copy.Vorsatz.Jahr, "");
+  EXPECT_THAT(copy.Datenteile, IsEmpty());
+  const std::string reader = "warn: " + kTextReader + ": the ";
+  EXPECT_THAT(log.lines(),
+              ElementsAre(reader + "header text ends at position 2, before position 2715",
+                          reader + "data text ends at position 2, before the CR after its parts"));
+
+  // What a caller does with such a copy: blanks for the NUL bytes.
+  std::ranges::replace(edsV, '\0', ' ');
+  std::ranges::replace(edsD, '\0', ' ');
+  const EstNds blanked = fromTexts(edsV, edsD);
+  EXPECT_EQ(blanked.Vorsatz.Jahr, "2008");
+  ASSERT_EQ(blanked.Datenteile.size(), 1u);
+  EXPECT_EQ(blanked.Datenteile[0].Wert, "abc");
+  EXPECT_THAT(log.lines(), SizeIs(2));
 }
 
 TEST(EstNdsConverter, CreatesAStringWithoutReadingPastTheLimit) {
