@@ -48,7 +48,6 @@ def symbols_of_declarations(names, include, folder):
     """The import symbols that the headers' declarations of the names give in the MSVC ABI."""
     source = folder / "declarations.cpp"
     source.write_text(
-        '#include "tamo/admin/VersionExports.h"\n'
         '#include "tamo/wrapper/foreign/tamodata_foreign.h"\n'
         '#include "tamo/wrapper/native/tamodata.h"\n\n'
         "extern const void* const kUsed[] = {\n"
