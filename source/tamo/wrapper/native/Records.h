@@ -6,9 +6,15 @@
 #include "tamo/frame/RecordLayout.h"
 
 // The records in which a return crosses the C boundary. A character array holds a text of at most
-// its size less one, filled with NUL bytes; the library fills `StNr`, `SteuerId1` and `SteuerId2`
-// with blanks instead. It never writes an array's last byte, so zero a record before having it
-// filled.
+// its size less one, filled with NUL bytes. The library never writes an array's last byte, so zero
+// a record before having it filled.
+//
+// The key texts `StNr`, `SteuerId1` and `SteuerId2` are blank-filled to their width instead, by the
+// library and by the caller alike. `_WriteAllFields` reads those of its header record whole, NUL
+// bytes included: in a zeroed record a tax ID left empty is eleven NUL characters of the key. No
+// `SteuerFallSchluessel` then finds the return (`_ReadAllFields` gives null, `_checkFieldExists`
+// 0), and `_FillDB_EndsD`, which ends the key texts at their NUL, throws for parts made the same
+// way.
 
 #ifdef __cplusplus
 extern "C" {

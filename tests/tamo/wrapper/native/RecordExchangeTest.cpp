@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <functional>
 
 #include "NativeFixture.h"
@@ -167,6 +168,32 @@ TEST_F(RecordExchange, AppendsAPartReadingNoFieldBeyondItsWidth) {
     widths.push_back(text.size());
   }
   EXPECT_THAT(widths, ElementsAre(7, 2, 5, 10, 3, 1000, 1000));
+}
+
+TEST_F(RecordExchange, FindsAReturnOfRecordsUnderItsTaxIdsOnlyWhenTheyAreBlankFilled) {
+  for (const char fill : {' ', '\0'}) {
+    _ResetDB();
+    DB_EndsD part = record({"0100001", "X"});
+    std::memset(part.SteuerId1, fill, 11);
+    std::memset(part.SteuerId2, fill, 11);
+    NutzdatenStruct nutzdaten{.endsV = {}, .anzahl = 1, .endsD = &part};
+    // The three key slots, which lie alike in both records.
+    std::memcpy(nutzdaten.endsV.StNr, part.StNr, offsetof(DB_EndsD, Jahr));
+    std::strcpy(nutzdaten.endsV.Jahr, "2008");
+    ASSERT_EQ(_WriteAllFields(&nutzdaten), 0);
+
+    const bool found = fill == ' ';
+    NutzdatenStruct* records = nullptr;
+    _ReadAllFields(&key, "2008", &records);
+    const Owned<NutzdatenStruct> owner(records);
+    EXPECT_EQ(records != nullptr, found);
+    EXPECT_EQ(_checkFieldExists(&key, "2008", "0100001", "01", "00001"), found);
+    if (found) {
+      EXPECT_EQ(_FillDB_EndsD(part), 0);
+    } else {
+      EXPECT_THROW(_FillDB_EndsD(part), std::string);
+    }
+  }
 }
 
 TEST_F(RecordExchange, OverwritesOnlyAPartThatIsStored) {

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <functional>
 
 #include "NativeFixture.h"
 #include "support/LogCapture.h"
@@ -6,6 +7,7 @@
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using namespace std::string_literals;
 
 namespace {
 
@@ -270,6 +272,38 @@ TEST_F(WriteFields, ChecksItsOwnTextsBehindTheirPaddingToo) {
 
   EXPECT_EQ(_WriteFields(texts->edsV, edsD.c_str(), "", "", ""), 104);
   EXPECT_EQ(_WriteFields(edsV.c_str(), texts->edsD, "", "", ""), 105);
+}
+
+TEST_F(WriteFields, TakesBackOnlyThePaddingOfItsOwnTextsAndHoldsItsOtherRules) {
+  const auto addPart = [this](const std::string& laenge, const std::string& wert) {
+    store(tax);
+    EstNdsDatenteil part(SteuerSchluessel(&key), "2008", "0100012", "01", "00001");
+    part.Laenge = laenge;
+    part.Wert = wert;
+    getEstNdsDataService()->createEstNdsDatenteil(part);
+  };
+  const struct {
+    const char* what;
+    std::function<void()> store;
+    int code;
+  } cases[] = {
+      {"the padding alone", [&] { addPart("002", "ab"); }, 0},
+      {"a Laenge of one digit", [&] { addPart("2", "ab"); }, 105},
+      {"a test marker that is no number", [&] { write(edsV, edsD, "", "12345678X", ""); }, 104},
+      {"a line break in field 0100004", [&] { write(edsV, edsD, "", "", "A\nB"); }, 105},
+      {"a value that holds a NUL, which is handed out up to it", [&] { addPart("003", "a\0b"s); },
+       0},
+  };
+  for (const auto& c : cases) {
+    _ResetDB();
+    c.store();
+    EingangsdatenStruct* texts = nullptr;
+    _ReadFields(&key, "2008", &texts);
+    const Owned<EingangsdatenStruct> owner(texts);
+    ASSERT_NE(texts, nullptr) << c.what;
+    EXPECT_EQ(_WriteFields(texts->edsV, texts->edsD, "", "", ""), c.code) << c.what;
+  }
+  EXPECT_THAT(storedValues(), ElementsAre("X", "old", "a")) << "the last case";
 }
 
 TEST_F(WriteFields, ForgetsTheLengthOfATextThatWasReleased) {
