@@ -143,8 +143,9 @@ Vorsatz readEdsV(const char* edsV, const TextReader& reader) {
   using namespace edsv;
   using Key = decltype(Vorsatz::SteuerSchluessel);
   const std::string_view text = callersText(edsV, kLineEnd.position);
-  if (text.size() < kLineEnd.position)
+  if (text.size() < kLineEnd.position) {
     reader.warnOfEnd("header", text.size(), "position ", kLineEnd.position);
+  }
   const Key key(std::string(kStNr.in(text)), std::string(kSteuerId1.in(text)),
                 std::string(kSteuerId2.in(text)));
   Vorsatz vorsatz(key, "");
