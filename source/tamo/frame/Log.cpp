@@ -23,7 +23,8 @@ void Log::Message::add(const char* text) {
 }
 
 void Log::Message::send(const Log4cxx* logger, Write operation) const {
-  if (logger) (logger->*operation)(text_.view());
+  // A stream that ran out of memory holds only the beginning of the entry, which is then lost.
+  if (logger && text_) (logger->*operation)(text_.view());
 }
 
 Log::Scope Log::construction(std::string_view name) const {

@@ -15,7 +15,8 @@ namespace tamo {
 ///     kLog.debug("key: ", key, ", header: ", [&] { return vorsatz.toString(); });
 ///
 /// A message is its parts streamed one after the other; a callable stands for its result and a
-/// null C text for nothing. A level that is off costs one test and builds nothing.
+/// null C text for nothing. A level that is off costs one test and builds nothing. An entry is
+/// written whole or not at all: one that memory runs out for is lost.
 class Log {
   using Write = void (log4cxx::Log4cxx::*)(std::string_view) const noexcept;
 

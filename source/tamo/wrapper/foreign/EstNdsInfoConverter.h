@@ -38,9 +38,9 @@ class TAMODATA_API EstNdsInfoConverter {
   static EingangsdatenStruct* convEstNdsInfo2EingangsdatenStruct(EstNdsInfo& nds);
 
   /// Reads the texts as `EstNdsConverter::convEingangsdatenStruct2EstNds` does, with the same
-  /// warning of a caller's text that ends early, but a `Testmerker` of zeros is kept, `AdrRueck`
-  /// loses its NUL padding, `PrivateKennNummer` keeps it, and `Laenge` is read by its leading
-  /// digits. A caller's copy of handed-out texts needs blanks for its NUL bytes, as there.
+  /// warning for each caller's text that is read short, but a `Testmerker` of zeros is kept,
+  /// `AdrRueck` loses its NUL padding, `PrivateKennNummer` keeps it, and `Laenge` is read by its
+  /// leading digits. A caller's copy of handed-out texts needs blanks for its NUL bytes, as there.
   static EstNdsInfo convEingangsdatenStruct2EstNdsInfo(EingangsdatenStruct* eingangsdaten);
 };
 

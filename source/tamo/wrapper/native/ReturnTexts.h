@@ -122,17 +122,17 @@ EingangsdatenStruct* writeEingangsdaten(const Return& nds) {
 }
 
 // Both readers read a text that the library has handed out to its recorded length, since empty
-// columns leave NUL bytes in it. Any other text ends at its first NUL; where that cuts the text
-// short, the reader warns, so that a copy of a handed-out text is not read short in silence.
+// columns leave NUL bytes in it. Any other text ends at its first NUL. Where a caller's text is
+// read short, the reader warns, so that a copy of a handed-out text is not read short in silence.
 
 /// Names the reader in its warnings.
 struct TextReader {
   const Log& log;
   std::string_view name;
 
-  template <class... Before>
-  void warnOfEnd(std::string_view text, std::size_t end, const Before&... before) const {
-    log.warn(name, ": the ", text, " text ends at position ", end, ", before ", before...);
+  template <class... Parts>
+  void warnOf(std::string_view text, const Parts&... parts) const {
+    log.warn(name, ": the ", text, " text ", parts...);
   }
 };
 
@@ -144,7 +144,8 @@ Vorsatz readEdsV(const char* edsV, const TextReader& reader) {
   using Key = decltype(Vorsatz::SteuerSchluessel);
   const std::string_view text = callersText(edsV, kLineEnd.position);
   if (text.size() < kLineEnd.position) {
-    reader.warnOfEnd("header", text.size(), "position ", kLineEnd.position);
+    reader.warnOf("header", "ends at position ", text.size(), ", before position ",
+                  kLineEnd.position);
   }
   const Key key(std::string(kStNr.in(text)), std::string(kSteuerId1.in(text)),
                 std::string(kSteuerId2.in(text)));
@@ -158,16 +159,17 @@ Vorsatz readEdsV(const char* edsV, const TextReader& reader) {
 }
 
 /// Appends the data parts up to the CR or the end of the text, under the header's tax case and
-/// year, and says whether they end at the CR. `finish(datenteil)` gets each with its columns as
-/// they stand, and says how long its value is. A part that reaches past the end is dropped: so is
-/// one that a `Laenge`, which writer and reader understand differently, has put out of step.
+/// year, and gives where they stop: at the CR, or where the first part begins that is not whole.
+/// `finish(datenteil)` gets each with its columns as they stand, and says how long its value is. A
+/// part that reaches past the end is dropped: so is one that a `Laenge`, which writer and reader
+/// understand differently, has put out of step.
 template <class Return, class Finish>
-bool readEdsDParts(std::string_view text, Return& nds, Finish finish) {
+std::size_t readEdsDParts(std::string_view text, Return& nds, Finish finish) {
   using namespace edsd;
-  for (std::size_t next = kHeadLength; next < text.size();) {
-    if (text[next] == '\r') return true;
+  std::size_t next = kHeadLength;
+  for (; next < text.size() && text[next] != '\r';) {
     const std::string_view part = text.substr(next);
-    if (part.size() < kWertPosition) return false;
+    if (part.size() < kWertPosition) break;
     auto& datenteil = nds.Datenteile.emplace_back(
         nds.Vorsatz.SteuerSchluessel, nds.Vorsatz.Jahr, std::string(kFeldkennung.in(part)),
         std::string(kZeilenIndex.in(part)), std::string(kLfdNrVordruck.in(part)));
@@ -176,21 +178,33 @@ bool readEdsDParts(std::string_view text, Return& nds, Finish finish) {
     const std::size_t length = finish(datenteil);
     if (part.size() - kWertPosition < length) {
       nds.Datenteile.pop_back();
-      return false;
+      break;
     }
     datenteil.Wert = part.substr(kWertPosition, length);
     next += kWertPosition + length;
   }
-  return false;
+  return next;
 }
 
-/// The data parts as `readEdsDParts` reads them, with a warning where a caller's text ends before
-/// the CR after them.
+/// The data parts as `readEdsDParts` reads them. Where a caller's parts do not end at a CR, a
+/// warning says where they stopped: at the end of the text, or at a part that a CR cuts short.
 template <class Return, class Finish>
 void readEdsD(const char* edsD, Return& nds, const TextReader& reader, Finish finish) {
   const std::string_view text = callersText(edsD);
-  if (!readEdsDParts(text, nds, finish) && handedOutLength(edsD) == std::string_view::npos) {
-    reader.warnOfEnd("data", text.size(), "the CR after its parts");
+  const std::size_t stop = readEdsDParts(text, nds, finish);
+  if (stop < text.size() && text[stop] == '\r') return;
+  if (handedOutLength(edsD) != std::string_view::npos) return;
+
+  const std::size_t cr = text.find('\r', stop);
+  if (stop >= text.size()) {
+    reader.warnOf("data", "ends at position ", text.size(), ", before the CR after its parts");
+  } else if (cr == std::string_view::npos) {
+    reader.warnOf("data", "ends at position ", text.size(), ", inside the part at position ", stop);
+  } else if (cr < stop + edsd::kWertPosition) {
+    reader.warnOf("data", "has no CR at position ", stop, ", where a part would begin");
+  } else {
+    reader.warnOf("data", "has a part at position ", stop, " that runs past the CR at position ",
+                  cr);
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "support/CallersText.h"
 #include "support/LogCapture.h"
@@ -130,6 +132,29 @@ TEST(EstNdsInfoConverter, WarnsOfACopyOfItsOwnTextsThatEndsAtTheirFirstNul) {
   EXPECT_THAT(log.lines(),
               ElementsAre(reader + "header text ends at position 2, before position 2715",
                           reader + "data text ends at position 2, before the CR after its parts"));
+}
+
+TEST(EstNdsInfoConverter, WarnsWhereALaengePutsTheDataPartsOfACallersTextOutOfStep) {
+  const std::string head = TaxReturn{}.edsD().substr(0, 88);
+  const std::string reader = "warn: EstNdsInfoConverter::convEingangsdatenStruct2EstNdsInfo: ";
+  const struct {
+    std::string parts;
+    std::size_t read;
+    std::vector<std::string> warnings;
+  } cases[] = {
+      {kPartColumns + "abc" + kPartColumns + "001a\r\n", 2, {}},
+      {kPartColumns + "abcxy\r\n",
+       1,
+       {reader + "the data text has no CR at position 115, where a part would begin"}},
+      {kPartColumns + "999ab\r\n",
+       0,
+       {reader + "the data text has a part at position 88 that runs past the CR at position 117"}},
+  };
+  for (const auto& c : cases) {
+    const LogCapture log(log4cxx::Level::kWarn);
+    EXPECT_EQ(fromTexts(TaxReturn{}.edsV(), head + c.parts).Datenteile.size(), c.read) << c.parts;
+    EXPECT_EQ(log.lines(), c.warnings) << c.parts;
+  }
 }
 
 TEST(EstNdsInfoConverter, ThrowsForANegativeLaengeBeforeAnythingIsWritten) {

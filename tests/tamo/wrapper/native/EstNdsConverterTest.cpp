@@ -311,31 +311,40 @@ TEST(EstNdsConverter, EndsACallersTextAtItsFirstNul) {
                 testing::Each(IsEmpty()));
   }
 
-  // Each data text that ends before the CR after its parts is named in one warning.
+  // Each data text whose parts do not end at a CR is named in one warning, which says where the
+  // reading stopped. The last two cases come to their CR LF whole, but a `Laenge` puts the parts
+  // out of step.
   const std::string head = TaxReturn{}.edsD().substr(0, 88);
-  const std::string warning = "warn: " + kTextReader + ": the data text ends at position ";
-  const std::string before = ", before the CR after its parts";
+  const std::string warning = "warn: " + kTextReader + ": the data text ";
+  const std::string beforeCr = ", before the CR after its parts";
   const struct {
     std::string edsD;
     std::size_t parts;
-    std::string endsAt;
+    std::string warning;
   } cases[] = {
-      {head.substr(0, 40), 0, "40"},
-      {head, 0, "88"},
-      {head + kPartColumns.substr(0, 20), 0, "108"},
-      {head + kPartColumns + "003ab", 0, "117"},
-      {head + kPartColumns + "002ab" + kPartColumns + "001", 1, "144"},
-      {head + kPartColumns + "002ab" + '\0' + kPartColumns + "001a\r\n", 1, "117"},
-      {head + kPartColumns + "002ab" + kPartColumns + "001a", 2, "145"},
+      {head.substr(0, 40), 0, "ends at position 40" + beforeCr},
+      {head, 0, "ends at position 88" + beforeCr},
+      {head + kPartColumns.substr(0, 20), 0,
+       "ends at position 108, inside the part at position 88"},
+      {head + kPartColumns + "003ab", 0, "ends at position 117, inside the part at position 88"},
+      {head + kPartColumns + "002ab" + kPartColumns + "001", 1,
+       "ends at position 144, inside the part at position 117"},
+      {head + kPartColumns + "002ab" + '\0' + kPartColumns + "001a\r\n", 1,
+       "ends at position 117" + beforeCr},
+      {head + kPartColumns + "002ab" + kPartColumns + "001a", 2, "ends at position 145" + beforeCr},
       {head + kPartColumns + "002ab" + kPartColumns + "001a\r\n", 2, ""},
+      {head + kPartColumns + "abc" + kPartColumns + "001a\r\n", 2, ""},
+      {head + kPartColumns + "abcxy\r\n", 1, "has no CR at position 115, where a part would begin"},
+      {head + kPartColumns + "999ab\r\n", 0,
+       "has a part at position 88 that runs past the CR at position 117"},
   };
   for (const auto& c : cases) {
     const LogCapture log(log4cxx::Level::kWarn);
     EXPECT_EQ(fromTexts(edsV, c.edsD).Datenteile.size(), c.parts) << c.edsD.substr(88);
-    if (c.endsAt.empty()) {
+    if (c.warning.empty()) {
       EXPECT_THAT(log.lines(), IsEmpty()) << c.edsD.substr(88);
     } else {
-      EXPECT_THAT(log.lines(), ElementsAre(warning + c.endsAt + before)) << c.edsD.substr(88);
+      EXPECT_THAT(log.lines(), ElementsAre(warning + c.warning)) << c.edsD.substr(88);
     }
   }
 }
