@@ -15,11 +15,11 @@
 // an error, changes no store and gives its failure or not-found answer, or 0 if it has none.
 //
 // C++ exceptions pass to the caller: `std::bad_alloc` when memory runs out, and those that a
-// declaration names. Nothing is then leaked or handed out, but the store may hold part of what the
-// export was storing: after `std::bad_alloc` inside `_WriteFields` it may be empty, or hold the new
-// return's header alone, or its data parts without their form names, or all of it, and
-// `_FillDB_EndsD` and `_WriteAllFields` may have stored what they were given. A caller that
-// catches it calls `_ResetDB`, then hands the return in again.
+// declaration names. Nothing is then leaked or handed out, but the store may hold any part of what
+// the export was storing, and its queries may not find all that it holds. A caller that catches
+// `std::bad_alloc` calls `_ResetDB`, then hands the return in again. A C caller cannot catch it:
+// the process ends, and standard error holds
+// `terminate called after throwing an instance of 'std::bad_alloc'`.
 //
 // Nothing is locked: make one call at a time.
 //
