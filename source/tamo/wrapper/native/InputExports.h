@@ -13,12 +13,13 @@ extern "C" {
 /// Gives 0, or 104 for a rejected header text and 105 for a rejected data text; a rejection
 /// changes nothing.
 ///
-/// The texts of an `EingangsdatenStruct` that is not yet released are accepted with the NUL bytes
-/// that pad their fields. Only the padding is excused; the rules below still hold. So a return that
-/// was handed out can be refused when it comes back: a `Laenge` stored as "2" comes as "2" and two
-/// NUL bytes (105), and a test marker or a value of field 0100004 that the last two arguments
-/// stored unchecked is checked then ("12345678X": 104, "A\nB": 105). A stored value that holds a
-/// NUL comes back up to it.
+/// NUL bytes do not end the texts of an `EingangsdatenStruct` that is not yet released: each field
+/// ends at its first NUL, and the rules below hold for what is left. So a return that was handed
+/// out can be refused when it comes back. A `Laenge` stored as "2" hands its value out as bytes
+/// 0x01, the mark of a broken value (105). A test marker or a value of field 0100004 that the last
+/// two arguments stored unchecked is checked then ("12345678X": 104, "A\nB": 105). A stored value
+/// that holds a NUL is handed out up to it and comes back under its old `Laenge`, so from then on
+/// it reads as bytes 0x01, and the next round trip gives 105.
 ///
 /// The last three arguments may be null. They replace the tax office (four characters other than
 /// "0000"), and then also the first four characters of the tax number unless position 9 is blank;

@@ -304,6 +304,16 @@ TEST_F(WriteFields, TakesBackOnlyThePaddingOfItsOwnTextsAndHoldsItsOtherRules) {
     EXPECT_EQ(_WriteFields(texts->edsV, texts->edsD, "", "", ""), c.code) << c.what;
   }
   EXPECT_THAT(storedValues(), ElementsAre("X", "old", "a")) << "the last case";
+
+  // That value came back under its old `Laenge`, so it now reads as the mark of a broken value,
+  // which the next round trip refuses.
+  const EstNdsDatenteil cut = storedParts().at(2);
+  EXPECT_EQ(cut.Laenge, "003");
+  EXPECT_EQ(cut.getWert(), "\x01\x01\x01");
+  EingangsdatenStruct* texts = nullptr;
+  _ReadFields(&key, "2008", &texts);
+  const Owned<EingangsdatenStruct> owner(texts);
+  EXPECT_EQ(_WriteFields(texts->edsV, texts->edsD, "", "", ""), 105);
 }
 
 TEST_F(WriteFields, ForgetsTheLengthOfATextThatWasReleased) {

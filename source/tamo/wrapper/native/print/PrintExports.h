@@ -46,7 +46,7 @@ TAMODATA_API int TAMODATA_CALL _getDruckRecordsFromTableEndsDDistinct(TamoWrappe
 TAMODATA_API int TAMODATA_CALL _getDruckRecordsFromTableEndsDKinder(TamoWrapperArray** out);
 
 /// Writes the header into a record that the caller has zeroed, and gives 0. Without a stored return
-/// the record stays zero. `StNr` is blank-filled, but its first byte stays zero as well when the
+/// the record stays zero. `StNr` is blank-filled, but the whole field stays zero as well when the
 /// stored tax number begins with NUL, as in a return stored through `_WriteAllFields` from a record
 /// whose `StNr` was left zero; `_getFirstEndsV` tells whether a return is stored.
 TAMODATA_API int TAMODATA_CALL _getDruckRecordsFromTableEndsV(DB_EndsV* endsV);

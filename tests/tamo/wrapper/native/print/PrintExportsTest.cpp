@@ -10,6 +10,7 @@
 #include "tamo/wrapper/native/print/PrintFixture.h"
 #include "tamo/wrapper/native/tamodata.h"
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -122,7 +123,7 @@ TEST_F(NativePrint, LeavesStNrZeroForAStoredTaxNumberThatBeginsWithNul) {
   DB_EndsV endsV{};
   EXPECT_EQ(_getDruckRecordsFromTableEndsV(&endsV), 0);
   EXPECT_STREQ(endsV.Jahr, "2008");
-  EXPECT_EQ(endsV.StNr[0], '\0');
+  EXPECT_THAT(endsV.StNr, Each('\0'));
 
   EingangsdatenStruct* header = nullptr;
   EXPECT_EQ(_getFirstEndsV(&header), 1);
