@@ -1,29 +1,62 @@
-"""Configures the project with a catalogue folder that cannot be read, which must stop at once."""
+"""Configures the project with catalogue folders: one that cannot be read must stop it at once, and a
+relative one counts from the working folder."""
 
 import os
+import shutil
 import subprocess
 import tempfile
 import unittest
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
+TINY_CATALOGUE = ROOT / "tests/tools/tiny_catalogue"
+CMAKE = os.environ.get("CMAKE", "cmake")
+
+
+def configure(build, lists, cwd=None):
+    # Typed, because CMake splits an untyped path at a ";" and makes each part absolute.
+    return subprocess.run(
+        [CMAKE, "-S", ROOT, "-B", build, "-G", "Ninja", "-DBUILD_TESTING=OFF",
+         f"-DTAMODATA_CATALOGUE_DIR:PATH={lists}"],
+        cwd=cwd, capture_output=True, text=True, check=False)
 
 
 class CatalogueFolderTest(unittest.TestCase):
-    def test_configuring_stops_with_one_message_that_names_the_folder(self):
+    def test_configuring_stops_with_one_message_that_names_what_is_missing(self):
         with tempfile.TemporaryDirectory() as scratch:
             scratch = Path(scratch)
             (scratch / "a_file").write_text("")
-            for lists in (scratch / "no_such_lists", scratch / "a_file"):
+            (scratch / "empty").mkdir()
+            shutil.copytree(TINY_CATALOGUE, scratch / "lacking")
+            (scratch / "lacking/kennzahlen.tsv").unlink()
+            for lists, fault in (
+                    (scratch / "no_such_lists", "names no folder"),
+                    (scratch / "a_file", "names no folder"),
+                    (scratch / "no;such_lists", "names no folder"),
+                    (scratch / "empty", "holds no blocktexte.tsv"),
+                    (scratch / "lacking", "holds no kennzahlen.tsv")):
                 with self.subTest(lists=lists.name):
-                    result = subprocess.run(
-                        [os.environ.get("CMAKE", "cmake"), "-S", ROOT, "-B", scratch / "build", "-G", "Ninja",
-                         "-DBUILD_TESTING=OFF", f"-DTAMODATA_CATALOGUE_DIR={lists}"],
-                        capture_output=True, text=True, check=False)
+                    result = configure(scratch / "build", lists)
                     self.assertNotEqual(result.returncode, 0, result.stdout)
-                    message = f"TAMODATA_CATALOGUE_DIR names no folder: {lists}"
+                    message = f"TAMODATA_CATALOGUE_DIR {fault}: {lists}"
                     self.assertEqual(result.stderr.count(message), 1, result.stderr)
                     self.assertEqual(result.stderr.count("CMake Error"), 1, result.stderr)
+
+    def test_a_relative_folder_stays_the_one_under_the_working_folder(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            scratch = Path(scratch).resolve()
+            shutil.copytree(TINY_CATALOGUE, scratch / "lists")
+            build = scratch / "build"
+            named = f"-- Master data: the catalogue in {scratch / 'lists'}\n"
+            result = configure(build, "lists", cwd=scratch)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertIn(named, result.stdout)
+            # The build configures again, from the build folder, once the cache is newer.
+            (build / "CMakeCache.txt").touch()
+            result = subprocess.run([CMAKE, "--build", build, "--target", "catalogue_tables"],
+                                    capture_output=True, text=True, check=False)
+            self.assertEqual(result.returncode, 0, result.stdout)
+            self.assertIn(named, result.stdout)
 
 
 if __name__ == "__main__":
