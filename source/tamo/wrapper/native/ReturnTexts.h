@@ -167,7 +167,7 @@ template <class Return, class Finish>
 std::size_t readEdsDParts(std::string_view text, Return& nds, Finish finish) {
   using namespace edsd;
   std::size_t next = kHeadLength;
-  for (; next < text.size() && text[next] != '\r';) {
+  while (next < text.size() && text[next] != '\r') {
     const std::string_view part = text.substr(next);
     if (part.size() < kWertPosition) break;
     auto& datenteil = nds.Datenteile.emplace_back(
