@@ -21,8 +21,8 @@ void traceFiling(const IndexedDatenteile& stored, Position position) {
 
   std::ostringstream keys;
   const auto traceKey = [&](const char* label, const auto& key) {
-    keys << key;
-    kDatenteilLog.debug(label, keys.str());
+    // A stream that ran out of memory holds a key cut short: the lines that show it are lost.
+    if (keys << key) kDatenteilLog.debug(label, keys.str());
   };
   traceKey("vorsatzKey:", datenteil.getVorsatzKey());
   traceKey("subKey:", datenteil.getSubKey());
@@ -38,7 +38,7 @@ void traceFiling(const IndexedDatenteile& stored, Position position) {
   if (position == 0) {
     kDatenteilLog.debug(
         "- vor vorsatzDatenteilSubKeyIndex[vorsatzKey] = EstNdsDatenteilSubHashMap()");
-    kDatenteilLog.debug("- vorsatzKey", keys.str());
+    if (keys) kDatenteilLog.debug("- vorsatzKey", keys.str());
     kDatenteilLog.debug(
         "- nach vorsatzDatenteilSubKeyIndex[vorsatzKey] = EstNdsDatenteilSubHashMap()");
   }
