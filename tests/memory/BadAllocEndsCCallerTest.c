@@ -10,7 +10,7 @@
 #include "tamo/wrapper/native/tamodata.h"
 
 #ifdef _WIN32
-#include <windows.h>
+#include "memory/ImportTable.h"
 #endif
 
 /// Allocations of the C++ runtime are counted, and the one of number `refused` fails. Only that one
@@ -24,23 +24,7 @@ static int refuses(void) { return ++allocations == refused; }
 
 static void* failingMalloc(size_t size) { return refuses() ? NULL : malloc(size); }
 
-/// A DLL does not see a program's `malloc`, so the import table of the C++ runtime is rewritten.
-static void installHook(void) {
-  char* const base = (char*)GetModuleHandleA("libstdc++-6.dll");
-  const IMAGE_NT_HEADERS* headers =
-      (const IMAGE_NT_HEADERS*)(base + ((const IMAGE_DOS_HEADER*)base)->e_lfanew);
-  const IMAGE_DATA_DIRECTORY table =
-      headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IAT];
-  void** const slots = (void**)(base + table.VirtualAddress);
-  void* const real = (void*)GetProcAddress(GetModuleHandleA("msvcrt.dll"), "malloc");
-
-  DWORD protection = 0;
-  VirtualProtect(slots, table.Size, PAGE_READWRITE, &protection);
-  for (size_t i = 0; i < table.Size / sizeof *slots; ++i) {
-    if (slots[i] == real) slots[i] = (void*)failingMalloc;
-  }
-  VirtualProtect(slots, table.Size, protection, &protection);
-}
+static void installHook(void) { redirectImport("libstdc++-6.dll", "malloc", (void*)failingMalloc); }
 
 #else
 
