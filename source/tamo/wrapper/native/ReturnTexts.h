@@ -162,11 +162,13 @@ Vorsatz readEdsV(const char* edsV, const TextReader& reader) {
 /// year, and gives where they stop: at the CR, or where the first part begins that is not whole.
 /// `finish(datenteil)` gets each with its columns as they stand, and says how long its value is. A
 /// part that reaches past the end is dropped: so is one that a `Laenge`, which writer and reader
-/// understand differently, has put out of step.
+/// understand differently, has put out of step, and one that takes in the CR of the CR LF that
+/// ends the text, as a `Laenge` one or two too long for the last part does.
 template <class Return, class Finish>
 std::size_t readEdsDParts(std::string_view text, Return& nds, Finish finish) {
   using namespace edsd;
   std::size_t next = kHeadLength;
+  std::size_t last = next;  // where the last part that was kept begins
   while (next < text.size() && text[next] != '\r') {
     const std::string_view part = text.substr(next);
     if (part.size() < kWertPosition) break;
@@ -181,13 +183,21 @@ std::size_t readEdsDParts(std::string_view text, Return& nds, Finish finish) {
       break;
     }
     datenteil.Wert = part.substr(kWertPosition, length);
+    last = next;
     next += kWertPosition + length;
+  }
+  // No part starts at the LF, so the one that holds the CR is the last that was kept.
+  if (text.ends_with(kEdsLineEnd) && next > text.size() - kEdsLineEnd.size() &&
+      next > kHeadLength) {
+    nds.Datenteile.pop_back();
+    next = last;
   }
   return next;
 }
 
-/// The data parts as `readEdsDParts` reads them. Where a caller's parts do not end at a CR, a
-/// warning says where they stopped: at the end of the text, or at a part that a CR cuts short.
+/// The data parts as `readEdsDParts` reads them. Where a caller's parts do not end at a CR, one
+/// warning says where they stopped: where the text ends, between parts or inside one; where no CR
+/// stands at a place where a part would begin; or at a part that runs past a CR, which it names.
 template <class Return, class Finish>
 void readEdsD(const char* edsD, Return& nds, const TextReader& reader, Finish finish) {
   const std::string_view text = callersText(edsD);

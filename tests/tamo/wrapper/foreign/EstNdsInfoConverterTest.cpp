@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/CallersText.h"
+#include "support/DataParts.h"
 #include "support/LogCapture.h"
 #include "support/Owned.h"
 #include "support/RecordBytes.h"
@@ -19,11 +20,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using C = EstNdsInfoConverter;
-
-const std::string kPartColumns =
-    "010020101"
-    "00001"
-    "          ";
 
 EstNdsInfo twoParts() {
   EstNdsInfo nds(EstNdsVorsatzInfo("123", "2008"));
@@ -155,6 +151,16 @@ TEST(EstNdsInfoConverter, WarnsWhereALaengePutsTheDataPartsOfACallersTextOutOfSt
     EXPECT_EQ(fromTexts(TaxReturn{}.edsV(), head + c.parts).Datenteile.size(), c.read) << c.parts;
     EXPECT_EQ(log.lines(), c.warnings) << c.parts;
   }
+}
+
+TEST(EstNdsInfoConverter, DropsADataPartWhoseLaengeTakesInTheCrThatEndsTheParts) {
+  expectLaengeSlips("EstNdsInfoConverter::convEingangsdatenStruct2EstNdsInfo",
+                    [](const std::string& edsD) {
+                      std::vector<std::string> werte;
+                      for (const auto& part : fromTexts(TaxReturn{}.edsV(), edsD).Datenteile)
+                        werte.push_back(part.Wert);
+                      return werte;
+                    });
 }
 
 TEST(EstNdsInfoConverter, ThrowsForANegativeLaengeBeforeAnythingIsWritten) {

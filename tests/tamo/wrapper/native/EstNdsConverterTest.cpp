@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "support/CallersText.h"
+#include "support/DataParts.h"
 #include "support/LogCapture.h"
 #include "support/Owned.h"
 #include "support/RecordBytes.h"
@@ -24,12 +25,6 @@ using V = EstNdsVorsatz;
 const SteuerSchluessel kKey("123", "4", "5");
 
 const std::string kTextReader = "EstNdsConverter::convEingangsdatenStruct2EstNds";
-
-// The columns of a data part before its `Laenge`.
-const std::string kPartColumns =
-    "010020101"
-    "00001"
-    "          ";
 
 template <class Class>
 struct Slot {
@@ -347,6 +342,14 @@ TEST(EstNdsConverter, EndsACallersTextAtItsFirstNul) {
       EXPECT_THAT(log.lines(), ElementsAre(warning + c.warning)) << c.edsD.substr(88);
     }
   }
+}
+
+TEST(EstNdsConverter, DropsADataPartWhoseLaengeTakesInTheCrThatEndsTheParts) {
+  expectLaengeSlips(kTextReader, [](const std::string& edsD) {
+    std::vector<std::string> werte;
+    for (const D& d : fromTexts(TaxReturn{}.edsV(), edsD).Datenteile) werte.push_back(d.Wert);
+    return werte;
+  });
 }
 
 TEST(EstNdsConverter, WarnsOfACopyOfItsOwnTextsThatEndsAtTheirFirstNul) {
