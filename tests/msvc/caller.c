@@ -61,19 +61,18 @@ static void expect(int condition, const char* what) {
 static const SteuerFallSchluessel kKey = {.StNr = "9198011310010"};
 static const char kJahr[] = "2008";
 
-// Large records stay off the stack, which this program does not probe.
-static char header[2718];
 static char data[256];
 static DB_EndsD part;
 
 /// The fixed-width texts of a return with one part of form N.
-static void writeTexts(void) {
+static void writeTexts(char* header) {
   memset(header, ' ', 2715);
   copy(header, "V0001");
   copy(header + 5, "9198S");
   copy(header + 10, kKey.StNr);
   copy(header + 23, "10200801");
   copy(header + 2715, "\r\n");
+  header[2717] = '\0';
   memset(data, ' ', 88);
   copy(data, "D0001");
   copy(data + 5, "9198S");
@@ -109,7 +108,11 @@ static int hasValue(const char* lfdNrVordruck, const char* expected) {
   return found;
 }
 
+// More than 4 KB of locals, as a caller's often has: its stack is committed at the start, since
+// nothing probes it.
 void start(void) {
+  char header[2718];
+  DB_EndsV vorsatz = {0};
   char version[20] = {0};
   getTamoSharedLibProductversion(version);
   expect(equal(version, "2008, 4, 8, 19604"), "getTamoSharedLibProductversion");
@@ -117,8 +120,10 @@ void start(void) {
   expect(dbCheck_Veranlagungsjahr_Supported(kJahr, "10") == 1,
          "dbCheck_Veranlagungsjahr_Supported");
 
-  writeTexts();
+  writeTexts(header);
   expect(_WriteFields(header, data, 0, 0, 0) == 0, "_WriteFields");
+  expect(_GetDB_EndsV(&vorsatz, &kKey, kJahr) == 0 && equal(vorsatz.StNr, kKey.StNr),
+         "_GetDB_EndsV");
   expect(_CheckDB_EndsD_N_Mann_Exists(&kKey, kJahr) == 1, "_CheckDB_EndsD_N_Mann_Exists");
   expect(CheckDB_EndsD_N_Mann_Exists(&kKey, kJahr) == 1, "CheckDB_EndsD_N_Mann_Exists");
   expect(hasValue("00001", "31000"), "_getWertFromTableEndsDField");

@@ -1,10 +1,11 @@
 """Checks the import library of an installed win32 package as a caller that builds for the MSVC
-ABI sees it, then links such a caller against it and runs it under Wine.
+ABI sees it.
 
     test_import_library.py PREFIX FOLDER
 
 tamodata.lib must import every C export of tamodata.dll, each under the symbol that clang gives
 its declaration in the installed headers for that ABI, and nothing else. FOLDER takes what is built.
+scripts/test-package then links and runs such a caller with the README's commands.
 """
 
 import re
@@ -12,7 +13,6 @@ import subprocess
 import sys
 from pathlib import Path
 
-HERE = Path(__file__).resolve().parent
 TARGET = "--target=i686-pc-windows-msvc"
 
 
@@ -60,21 +60,6 @@ def symbols_of_declarations(names, include, folder):
     return imported_symbols(["-u", folder / "declarations.obj"])
 
 
-def link_caller(prefix, folder):
-    """The caller of caller.c, in the DLLs' folder, linked with /safeseh as lld-link is by
-    default for x86, and as many MSVC projects are."""
-    run("clang", TARGET, "-std=c11", "-O2", "-Wall", "-Wextra", "-Werror", "-ffreestanding",
-        "-mno-stack-arg-probe", f"-I{prefix}/include", "-c", HERE / "caller.c",
-        "-o", folder / "caller.obj")
-    run("llvm-dlltool", "-m", "i386", "-k", "-d", HERE / "kernel32.def",
-        "-l", folder / "kernel32.lib")
-    program = prefix / "bin" / "msvc_caller.exe"
-    run("lld-link", "/safeseh", "/nodefaultlib", "/entry:start", "/subsystem:console",
-        f"/out:{program}", folder / "caller.obj", prefix / "lib" / "tamodata.lib",
-        folder / "kernel32.lib")
-    return program
-
-
 def main(prefix, folder):
     prefix, folder = Path(prefix), Path(folder)
     folder.mkdir(parents=True, exist_ok=True)
@@ -86,14 +71,7 @@ def main(prefix, folder):
     for symbol in sorted(imported - declared):
         print(f"tamodata.lib has {symbol}, which no C export of the headers gives")
     print(f"tamodata.lib imports {len(imported)} symbols for the {len(names)} C exports")
-    if declared != imported or len(declared) != len(names):
-        return 1
-
-    program = link_caller(prefix, folder)
-    caller = subprocess.run([HERE.parent.parent / "scripts" / "run-win32", program], text=True,
-                            stdout=subprocess.PIPE)
-    print(caller.stdout.replace("\r", ""), end="")
-    return caller.returncode
+    return 0 if declared == imported and len(declared) == len(names) else 1
 
 
 if __name__ == "__main__":
