@@ -80,15 +80,68 @@ class SetupTest(unittest.TestCase):
         self.assertEqual(len(lines), 5, lines)
 
 
+class LintTest(unittest.TestCase):
+    def test_it_says_what_it_checks_before_it_prepares_anything(self):
+        folder = scratch_copy(self, "scripts/lint", "examples/tax_return.c")
+        (folder / "source").mkdir()
+        # Each step that takes time only writes its name, so that the order shows.
+        (folder / "tools").mkdir()
+        for stub in ("tools/cmake", "tools/clang-tidy", "scripts/setup"):
+            (folder / stub).write_text(f'#!/bin/sh\necho "{Path(stub).name}" >&2\n')
+            (folder / stub).chmod(0o755)
+        done = subprocess.run([folder / "scripts/lint"], capture_output=True, text=True,
+                              check=False,
+                              env=dict(os.environ, PATH=f"{folder / 'tools'}:{os.environ['PATH']}"))
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(done.stderr.splitlines(), [
+            "lint: clang-tidy, with the checks in .clang-tidy, over the C and C++ files in source "
+            "examples", "setup", "cmake"])
+        # The script passes on what clang-tidy writes.
+        self.assertEqual(done.stdout, "clang-tidy\n")
+
+
 class RunWin32Test(unittest.TestCase):
     def test_a_program_that_is_not_there_is_named(self):
+        folder = scratch_copy(self)
         missing = ROOT / "build/no_such_folder/no_such_program.exe"
-        done = subprocess.run([ROOT / "scripts/run-win32", missing], capture_output=True,
-                              text=True, check=False)
-        self.assertNotEqual(done.returncode, 0)
-        self.assertIn(f"run-win32: {missing} does not exist", done.stderr)
+        # Given by its path, or by a bare name that Wine looks for in its system folders.
+        for program, status, named in ((missing, None, True), ("nothing.exe", None, True),
+                                       ("nothing", None, True), ("cmd", 3, False),
+                                       ("CMD.EXE", 3, False)):
+            with self.subTest(program=str(program)):
+                done = subprocess.run([ROOT / "scripts/run-win32", program, "/c", "exit 3"],
+                                      cwd=folder, capture_output=True, text=True, check=False)
+                if status is None:
+                    self.assertNotEqual(done.returncode, 0)
+                else:
+                    self.assertEqual(done.returncode, status, done.stderr)
+                self.assertEqual(f"run-win32: {program} does not exist" in done.stderr, named,
+                                 done.stderr)
+
+    def test_a_first_run_says_where_it_prepares_wine_and_when_it_tries_again(self):
+        root = scratch_copy(self)
+        # A time limit that gives up the first step at once, as when Wine's start hangs.
+        tools = scratch_copy(self)
+        (tools / "timeout").write_text(
+            f'#!/bin/sh\n[ -e "{tools}/given_up" ] || {{ : >"{tools}/given_up"; exit 137; }}\n'
+            f'exec {shutil.which("timeout")} "$@"\n')
+        (tools / "timeout").chmod(0o755)
+        environment = dict(os.environ, WIN32_RUNNER_DIR=str(root),
+                           PATH=f"{tools}:{os.environ['PATH']}")
+
+        def run():
+            return subprocess.run([ROOT / "scripts/run-win32", "cmd", "/c", "exit"],
+                                  capture_output=True, text=True, check=False, env=environment)
+
+        done = run()
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(done.stderr.splitlines(), [
+            f"run-win32: preparing Wine, once, in {root}; its log is {root}/start.log",
+            "run-win32: preparing Wine was given up; trying again"])
+        done = run()
+        self.assertEqual((done.returncode, done.stderr), (0, ""))
 
 
 if __name__ == "__main__":
-    names = sys.argv[1:] or ["FormatTest", "SetupTest"]
+    names = sys.argv[1:] or ["FormatTest", "SetupTest", "LintTest"]
     unittest.main(argv=[sys.argv[0], *names])
