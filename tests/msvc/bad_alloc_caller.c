@@ -20,17 +20,6 @@ static size_t length(const char* text) {
   return size;
 }
 
-// The compiler may call these for records.
-void* memcpy(void* to, const void* from, size_t size) {
-  for (size_t i = 0; i < size; ++i) ((char*)to)[i] = ((const char*)from)[i];
-  return to;
-}
-
-void* memset(void* to, int byte, size_t size) {
-  for (size_t i = 0; i < size; ++i) ((char*)to)[i] = (char)byte;
-  return to;
-}
-
 /// Allocations of the C++ runtime are counted, and the one of number `refused` fails. Only that one
 /// fails, so that the runtime can still throw, and name what it throws.
 static long allocations = 0;
@@ -45,6 +34,10 @@ static void put(char* text, const char* value) {
   while (*value) *text++ = *value++;
 }
 
+static void blank(char* text, size_t size) {
+  for (size_t i = 0; i < size; ++i) text[i] = ' ';
+}
+
 static void print(const char* text) {
   unsigned long written = 0;
   WriteFile(GetStdHandle((unsigned long)-11), text, length(text), &written, 0);
@@ -52,7 +45,7 @@ static void print(const char* text) {
 
 void start(void) {
   char header[2718];
-  memset(header, ' ', 2715);
+  blank(header, 2715);
   put(header, "V0001");
   put(header + 5, "9198S");
   put(header + 10, "9198011310010");
@@ -60,8 +53,8 @@ void start(void) {
   put(header + 2715, "\r\n");
   header[2717] = '\0';
   // Field, line, form copy, a number of the caller's own, length of the value, value.
-  char data[128] = {0};
-  memset(data, ' ', 88);
+  static char data[128];
+  blank(data, 88);
   put(data, "D");
   put(data + 88,
       "0100001"
