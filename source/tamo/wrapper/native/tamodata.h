@@ -16,12 +16,13 @@
 //
 // C++ exceptions pass to the caller: `std::bad_alloc` when memory runs out, and those that a
 // declaration names. Nothing is then leaked or handed out, but the store may hold any part of what
-// the export was storing, and its queries may not find all that it holds. Only C++ built with this
-// project's toolchain, GCC on Linux or MinGW's for Windows, shares the library's C++ runtime and
-// its DWARF unwinding, and so can catch `std::bad_alloc`; it then calls `_ResetDB` and hands the
-// return in again. Any other caller cannot catch it: C, and C or C++ built with MSVC or another
-// compiler, whose frames the runtime cannot unwind and whose SEH handlers never see it. The process
-// ends, and standard error holds `terminate called after throwing an instance of 'std::bad_alloc'`.
+// the export was storing, and its queries may not find all that it holds. C++ that shares the
+// library's C++ runtime and its DWARF unwinding, as C++ built with this project's toolchain does on
+// either platform, can catch `std::bad_alloc`; it then calls `_ResetDB` and hands the return in
+// again. No other caller can: not C, nor C++ built with MSVC or with a compiler that does not share
+// that runtime, whose frames the runtime cannot unwind and whose SEH handlers never see the
+// exception. The process ends inside the call, and standard error holds
+// `terminate called after throwing an instance of 'std::bad_alloc'`.
 //
 // Nothing is locked: make one call at a time.
 //
