@@ -30,8 +30,8 @@ static void* failingMalloc(size_t size) {
   return ++allocations == refused ? (void*)0 : realMalloc(size);
 }
 
-static void put(char* text, const char* value) {
-  while (*value) *text++ = *value++;
+static void copy(char* to, const char* from) {
+  while (*from) *to++ = *from++;
 }
 
 static void blank(char* text, size_t size) {
@@ -46,24 +46,24 @@ static void print(const char* text) {
 void start(void) {
   char header[2718];
   blank(header, 2715);
-  put(header, "V0001");
-  put(header + 5, "9198S");
-  put(header + 10, "9198011310010");
-  put(header + 23, "10200801");
-  put(header + 2715, "\r\n");
+  copy(header, "V0001");
+  copy(header + 5, "9198S");
+  copy(header + 10, "9198011310010");
+  copy(header + 23, "10200801");
+  copy(header + 2715, "\r\n");
   header[2717] = '\0';
   // Field, line, form copy, a number of the caller's own, length of the value, value.
   static char data[128];
   blank(data, 88);
-  put(data, "D");
-  put(data + 88,
-      "0100001"
-      "01"
-      "00001"
-      "0000000001"
-      "001"
-      "X"
-      "\r\n");
+  copy(data, "D");
+  copy(data + 88,
+       "0100001"
+       "01"
+       "00001"
+       "0000000001"
+       "001"
+       "X"
+       "\r\n");
 
   // The first call sets up what the library keeps for good, such as its loggers. The second counts
   // the allocations of handing the return in, and the last of them fails in the third.

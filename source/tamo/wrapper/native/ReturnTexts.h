@@ -162,15 +162,15 @@ Vorsatz readEdsV(const char* edsV, const TextReader& reader) {
 /// year, and gives where they stop: at the CR, or where the first part begins that is not whole.
 /// `finish(datenteil)` gets each with its columns as they stand, and says how long its value is. A
 /// part that reaches past the end is dropped: so is one that a `Laenge`, which writer and reader
-/// understand differently, has put out of step, and one that takes in the CR of the CR LF that
-/// ends the text, as a `Laenge` one or two too long for the last part does.
+/// understand differently, has put out of step. A text that ends with CR LF ends its parts there,
+/// so the part that a `Laenge` one or two too long runs into that CR is dropped too.
 template <class Return, class Finish>
 std::size_t readEdsDParts(std::string_view text, Return& nds, Finish finish) {
   using namespace edsd;
+  const std::size_t end = text.size() - (text.ends_with(kEdsLineEnd) ? kEdsLineEnd.size() : 0);
   std::size_t next = kHeadLength;
-  std::size_t last = next;  // where the last part that was kept begins
-  while (next < text.size() && text[next] != '\r') {
-    const std::string_view part = text.substr(next);
+  while (next < end && text[next] != '\r') {
+    const std::string_view part = text.substr(next, end - next);
     if (part.size() < kWertPosition) break;
     auto& datenteil = nds.Datenteile.emplace_back(
         nds.Vorsatz.SteuerSchluessel, nds.Vorsatz.Jahr, std::string(kFeldkennung.in(part)),
@@ -183,14 +183,7 @@ std::size_t readEdsDParts(std::string_view text, Return& nds, Finish finish) {
       break;
     }
     datenteil.Wert = part.substr(kWertPosition, length);
-    last = next;
     next += kWertPosition + length;
-  }
-  // No part starts at the LF, so the one that holds the CR is the last that was kept.
-  if (text.ends_with(kEdsLineEnd) && next > text.size() - kEdsLineEnd.size() &&
-      next > kHeadLength) {
-    nds.Datenteile.pop_back();
-    next = last;
   }
   return next;
 }
