@@ -39,11 +39,11 @@ class TAMODATA_API EstNdsConverter {
   /// A null record or text gives the null return. A text that the library has handed out is read to
   /// its length; any other ends at its first NUL, and the header's columns beyond that end are
   /// empty. The data parts end at a CR or at the end of the text; one that reaches past the end is
-  /// dropped, and so is one that takes in the CR of the CR LF that ends the text. One warning for
-  /// each text names this reader and where the reading stopped: where a caller's header text ends
-  /// before position 2715, or where the parts of its data text do not end at a CR, because the text
-  /// ends between parts or inside one, no CR stands where a part would begin, or a part runs past
-  /// the CR, whose position it names too.
+  /// dropped, and so is one that takes in the CR that ends the text, alone or in CR LF. One warning
+  /// for each text names this reader and where the reading stopped: where a caller's header text
+  /// ends before position 2715, or where the parts of its data text do not end at a CR, because the
+  /// text ends between parts or inside one, no CR stands where a part would begin, or a part runs
+  /// past the CR, whose position it names too.
   ///
   /// A copy of the handed-out texts, made with `memcpy` or saved and read back, holds NUL bytes
   /// inside its fields and so ends early. A caller hands in the handed-out record itself before it

@@ -162,12 +162,18 @@ Vorsatz readEdsV(const char* edsV, const TextReader& reader) {
 /// year, and gives where they stop: at the CR, or where the first part begins that is not whole.
 /// `finish(datenteil)` gets each with its columns as they stand, and says how long its value is. A
 /// part that reaches past the end is dropped: so is one that a `Laenge`, which writer and reader
-/// understand differently, has put out of step. A text that ends with CR LF ends its parts there,
-/// so the part that a `Laenge` one or two too long runs into that CR is dropped too.
+/// understand differently, has put out of step. A text that ends with a CR, alone or in CR LF, ends
+/// its parts there, so the part that a `Laenge` one or two too long runs into that CR is dropped
+/// too. A CR inside a value, with more parts after it, stays in the value.
 template <class Return, class Finish>
 std::size_t readEdsDParts(std::string_view text, Return& nds, Finish finish) {
   using namespace edsd;
-  const std::size_t end = text.size() - (text.ends_with(kEdsLineEnd) ? kEdsLineEnd.size() : 0);
+  std::size_t end = text.size();
+  if (text.ends_with(kEdsLineEnd)) {
+    end -= kEdsLineEnd.size();
+  } else if (text.ends_with('\r')) {
+    end -= 1;
+  }
   std::size_t next = kHeadLength;
   while (next < end && text[next] != '\r') {
     const std::string_view part = text.substr(next, end - next);

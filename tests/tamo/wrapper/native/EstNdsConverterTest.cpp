@@ -332,6 +332,8 @@ TEST(EstNdsConverter, EndsACallersTextAtItsFirstNul) {
       {head + kPartColumns + "abcxy\r\n", 1, "has no CR at position 115, where a part would begin"},
       {head + kPartColumns + "999ab\r\n", 0,
        "has a part at position 88 that runs past the CR at position 117"},
+      {head + kPartColumns + "003ab\r", 0,
+       "has a part at position 88 that runs past the CR at position 117"},
   };
   for (const auto& c : cases) {
     const LogCapture log(log4cxx::Level::kWarn);
