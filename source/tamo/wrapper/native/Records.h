@@ -6,8 +6,9 @@
 #include "tamo/frame/RecordLayout.h"
 
 // The records in which a return crosses the C boundary. A character array holds a text of at most
-// its size less one, filled with NUL bytes. The library never writes an array's last byte, so zero
-// a record before having it filled.
+// its size less one, filled with NUL bytes. The library never writes an array's last byte, except
+// in `ProgrammVersionKX`, which holds up to five characters and no terminator byte; so zero a
+// record before having it filled.
 //
 // The key texts `StNr`, `SteuerId1` and `SteuerId2` are blank-filled to their width instead, by the
 // library and by the caller alike. `_WriteAllFields` reads those of its header record whole, NUL
