@@ -64,6 +64,26 @@ class CatalogueFolderTest(unittest.TestCase):
                     self.assertEqual(result.stderr.count("CMake Error"), 1, result.stderr)
                     self.assertNotIn("Master data", result.stdout)
 
+    def test_a_relative_path_that_becomes_one_with_a_semicolon_stops_with_both(self):
+        # The working folder holds the ";", which only the absolute path then shows.
+        with tempfile.TemporaryDirectory() as scratch:
+            scratch = Path(scratch).resolve()
+            working = scratch / "cat;x"
+            shutil.copytree(TINY_CATALOGUE, working / "lists")
+            for build, (lists, typed) in enumerate((
+                    ("lists", True), ("lists", False), ("./lists", True), ("./lists", False),
+                    (".", False), ("no_such_lists", True))):
+                with self.subTest(lists=lists, typed=typed):
+                    result = configure(scratch / f"build{build}", lists, cwd=working, typed=typed)
+                    self.assertNotEqual(result.returncode, 0, result.stdout)
+                    folder = os.path.normpath(working / lists)
+                    message = ("TAMODATA_CATALOGUE_DIR holds a \";\", which the build cannot "
+                               f"carry: {lists}, which became {folder}")
+                    self.assertEqual(" ".join(result.stderr.split()).count(message), 1,
+                                     result.stderr)
+                    self.assertEqual(result.stderr.count("CMake Error"), 1, result.stderr)
+                    self.assertNotIn("Master data", result.stdout)
+
     def test_a_relative_folder_stays_the_one_under_the_working_folder(self):
         # Its name holds a blank, which the build carries.
         with tempfile.TemporaryDirectory() as scratch:
