@@ -1,7 +1,8 @@
 """Runs the scripts as a user meets them: beside a client of the user's own, without root or sudo,
 and on a program that is not there. Each works on a copy of the script in a folder of its own.
 
-    test_scripts.py [TEST ...]    RunWin32Test needs Wine, and runs only when named.
+    test_scripts.py [TEST ...]    RunWin32Test and PreparingWineTest need Wine, and run only when
+                                  named.
 """
 
 import os
@@ -27,6 +28,19 @@ def scratch_copy(test, *files):
         (folder / name).parent.mkdir(parents=True, exist_ok=True)
         shutil.copy2(ROOT / name, folder / name)
     return folder
+
+
+def stub(folder, *names):
+    """Writes a script in place of each named file of the folder, which only writes its name to
+    standard error, so that the order of the steps shows."""
+    for name in names:
+        (folder / name).parent.mkdir(parents=True, exist_ok=True)
+        (folder / name).write_text(f'#!/bin/sh\necho "{Path(name).name}" >&2\n')
+        (folder / name).chmod(0o755)
+
+
+def path_with(tools):
+    return f"{tools}:{os.environ['PATH']}"
 
 
 class FormatTest(unittest.TestCase):
@@ -84,14 +98,9 @@ class LintTest(unittest.TestCase):
     def test_it_says_what_it_checks_before_it_prepares_anything(self):
         folder = scratch_copy(self, "scripts/lint", "examples/tax_return.c")
         (folder / "source").mkdir()
-        # Each step that takes time only writes its name, so that the order shows.
-        (folder / "tools").mkdir()
-        for stub in ("tools/cmake", "tools/clang-tidy", "scripts/setup"):
-            (folder / stub).write_text(f'#!/bin/sh\necho "{Path(stub).name}" >&2\n')
-            (folder / stub).chmod(0o755)
+        stub(folder, "tools/cmake", "tools/clang-tidy", "scripts/setup")
         done = subprocess.run([folder / "scripts/lint"], capture_output=True, text=True,
-                              check=False,
-                              env=dict(os.environ, PATH=f"{folder / 'tools'}:{os.environ['PATH']}"))
+                              check=False, env=dict(os.environ, PATH=path_with(folder / "tools")))
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertEqual(done.stderr.splitlines(), [
             "lint: clang-tidy, with the checks in .clang-tidy, over the C and C++ files in source "
@@ -100,23 +109,81 @@ class LintTest(unittest.TestCase):
         self.assertEqual(done.stdout, "clang-tidy\n")
 
 
+class RunWin32UsageTest(unittest.TestCase):
+    def test_without_a_program_it_gives_its_usage(self):
+        script = ROOT / "scripts/run-win32"
+        done = subprocess.run([script], capture_output=True, text=True, check=False)
+        self.assertEqual((done.returncode, done.stderr),
+                         (2, f"usage: {script} PROGRAM.exe [ARG ...]\n"))
+
+
+def run_win32(*command, cwd, **environment):
+    return subprocess.run([ROOT / "scripts/run-win32", *command], cwd=cwd, capture_output=True,
+                          text=True, check=False, env=dict(os.environ, **environment))
+
+
 class RunWin32Test(unittest.TestCase):
-    def test_a_program_that_is_not_there_is_named(self):
-        folder = scratch_copy(self)
-        missing = ROOT / "build/no_such_folder/no_such_program.exe"
-        # Given by its path, or by a bare name that Wine looks for in its system folders.
-        for program, status, named in ((missing, None, True), ("nothing.exe", None, True),
-                                       ("nothing", None, True), ("cmd", 3, False),
-                                       ("CMD.EXE", 3, False)):
-            with self.subTest(program=str(program)):
-                done = subprocess.run([ROOT / "scripts/run-win32", program, "/c", "exit 3"],
-                                      cwd=folder, capture_output=True, text=True, check=False)
-                if status is None:
-                    self.assertNotEqual(done.returncode, 0)
-                else:
-                    self.assertEqual(done.returncode, status, done.stderr)
-                self.assertEqual(f"run-win32: {program} does not exist" in done.stderr, named,
-                                 done.stderr)
+    def test_only_a_program_that_wine_cannot_find_is_named_as_not_there(self):
+        here = scratch_copy(self)
+        elsewhere = scratch_copy(self)
+        # A program that ends with the status that it is given, and one whose DLLs are not beside it.
+        shutil.copy(os.environ["EXIT_STATUS"], here / "exits.exe")
+        shutil.copy(os.environ["UNSTARTABLE"], here / "alone.exe")
+        windows = "Z:" + str(here).replace("/", "\\")
+        exits = lambda status: [str(status)]
+        cmd = lambda status: ["/c", f"exit {status}"]
+
+        # Each name of a program that Wine finds, from a working folder, with a WINEPATH, ends as
+        # the program does, also with the statuses that Wine gives when it finds none.
+        for program, cwd, winepath, told in (
+                ("exits", here, "", exits),
+                ("EXITS", here, "", exits),
+                ("exits", elsewhere, windows, exits),
+                ("./exits.exe", here, "", exits),
+                ("./EXITS.EXE", here, "", exits),
+                (str(here / "exits.exe"), elsewhere, "", exits),
+                (str(here / "EXITS.EXE"), elsewhere, "", exits),
+                (f"{windows}\\exits.exe", elsewhere, "", exits),
+                (f"{windows.lower()}\\Exits.Exe", elsewhere, "", exits),
+                ("cmd", here, "", cmd),
+                ("CMD.EXE", here, "", cmd),
+                ("C:\\windows\\system32\\cmd.exe", here, "", cmd),
+                ("c:\\WINDOWS\\System32\\Cmd.Exe", here, "", cmd)):
+            for status in (0, 1, 3, 53):
+                with self.subTest(program=program, cwd=cwd.name, winepath=winepath, status=status):
+                    done = run_win32(program, *told(status), cwd=cwd, WINEPATH=winepath)
+                    self.assertEqual((done.returncode, done.stderr), (status, ""))
+
+        # A name that Wine finds nothing for ends with its status for that, 1 for a bare name and
+        # 53 for a path, and is named. Wine adds ".exe" to a bare name, but not to a path.
+        for program, cwd, winepath in (
+                ("exit", here, ""),
+                ("exits.ex", here, ""),
+                ("exits", elsewhere, ""),
+                ("exit", elsewhere, windows),
+                ("cmdx", here, ""),
+                ("./exits", here, ""),
+                ("./exit.exe", here, ""),
+                ("./EXITS", here, ""),
+                (str(here / "exit.exe"), elsewhere, ""),
+                (str(here / "EXITS"), elsewhere, ""),
+                (f"{windows}\\exits", elsewhere, ""),
+                (f"{windows}\\exit.exe", elsewhere, ""),
+                ("C:\\windows\\cmd.exe", here, "")):
+            with self.subTest(program=program, cwd=cwd.name, winepath=winepath):
+                done = run_win32(program, "3", cwd=cwd, WINEPATH=winepath)
+                path_given = any(mark in program for mark in "/\\:")
+                self.assertEqual(done.returncode, 53 if path_given else 1, done.stderr)
+                self.assertEqual(done.stderr.splitlines()[-1:],
+                                 [f"run-win32: {program} does not exist"])
+
+        # A program that is there but cannot start is not named as missing: its DLLs are.
+        for program in ("./alone.exe", "./ALONE.EXE", "alone"):
+            with self.subTest(program=program):
+                done = run_win32(program, cwd=here)
+                self.assertEqual(done.returncode, 53, done.stderr)
+                self.assertIn("cannot start; these DLLs are neither beside it", done.stderr)
+                self.assertNotIn("does not exist", done.stderr)
 
     def test_a_first_run_says_where_it_prepares_wine_and_when_it_tries_again(self):
         root = scratch_copy(self)
@@ -142,6 +209,54 @@ class RunWin32Test(unittest.TestCase):
         self.assertEqual((done.returncode, done.stderr), (0, ""))
 
 
+def run_test_script(test, *presets, runner):
+    """Runs scripts/test with every step but run-win32 stubbed, and Wine prepared in `runner`."""
+    folder = scratch_copy(test, "scripts/test", "scripts/run-win32")
+    stub(folder, "scripts/setup", "scripts/format", "scripts/test-package", "tools/cmake",
+         "tools/ctest")
+    # What the example printed on each platform, which the script compares.
+    (folder / "build/package").mkdir(parents=True)
+    for platform in ("linux", "win32"):
+        (folder / f"build/package/{platform}.txt").write_text("")
+    return subprocess.run([folder / "scripts/test", *presets], capture_output=True, text=True,
+                          check=False,
+                          env=dict(os.environ, WIN32_RUNNER_DIR=str(runner),
+                                   PATH=path_with(folder / "tools")))
+
+
+class TestScriptTest(unittest.TestCase):
+    def test_the_linux_presets_leave_wine_alone(self):
+        runner = scratch_copy(self) / "runner"
+        done = run_test_script(self, "linux", "sanitize", runner=runner)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(done.stderr.splitlines(), [
+            "setup", "format", "cmake", "cmake", "ctest", "cmake", "cmake", "ctest",
+            "test-package"])
+        self.assertFalse(runner.exists())
+
+
+class PreparingWineTest(unittest.TestCase):
+    def test_the_windows_tests_say_that_wine_is_prepared_before_they_wait(self):
+        # ctest keeps what its programs write to standard error, so the script prepares Wine first.
+        build = ["cmake", "cmake", "ctest"]
+        for first in (["win32"], []):
+            with self.subTest(presets=first):
+                runner = scratch_copy(self) / "runner"
+                preparing = (f"run-win32: preparing Wine, once, in {runner}; its log is "
+                             f"{runner}/start.log")
+                done = run_test_script(self, *first, runner=runner)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                steps = build * (len(first) or 3)
+                self.assertEqual(done.stderr.splitlines(), [
+                    "setup", "format", *steps[:-1], preparing, "ctest", "test-package"])
+                # Once it is prepared, nothing more is said.
+                done = run_test_script(self, *first, runner=runner)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                self.assertEqual(done.stderr.splitlines(),
+                                 ["setup", "format", *steps, "test-package"])
+
+
 if __name__ == "__main__":
-    names = sys.argv[1:] or ["FormatTest", "SetupTest", "LintTest"]
+    names = sys.argv[1:] or ["FormatTest", "SetupTest", "LintTest", "RunWin32UsageTest",
+                             "TestScriptTest"]
     unittest.main(argv=[sys.argv[0], *names])
