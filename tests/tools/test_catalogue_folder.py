@@ -44,43 +44,35 @@ class CatalogueFolderTest(unittest.TestCase):
 
     def test_a_path_that_holds_a_semicolon_stops_with_the_path_as_given(self):
         # The build hands the path to its tools in a list, which a ";" splits, so even a complete
-        # catalogue there cannot be built.
-        with tempfile.TemporaryDirectory() as scratch:
-            scratch = Path(scratch).resolve()
-            shutil.copytree(TINY_CATALOGUE, scratch / "cat;x/lists")
-            for build, (lists, typed) in enumerate((
-                    (scratch / "cat;x/lists", True), (scratch / "cat;x/lists", False),
-                    ("cat;x/lists", False), (scratch / "cat\\;x/lists", False),
-                    (scratch / "no;such_lists", True))):
-                with self.subTest(lists=str(lists), typed=typed):
-                    # Each in a new build folder, as a first configuring.
-                    result = configure(scratch / f"build{build}", lists, cwd=scratch, typed=typed)
-                    self.assertNotEqual(result.returncode, 0, result.stdout)
-                    message = ("TAMODATA_CATALOGUE_DIR holds a \";\", which the build cannot "
-                               f"carry: {lists}")
-                    # CMake breaks a long message into lines.
-                    self.assertEqual(" ".join(result.stderr.split()).count(message), 1,
-                                     result.stderr)
-                    self.assertEqual(result.stderr.count("CMake Error"), 1, result.stderr)
-                    self.assertNotIn("Master data", result.stdout)
-
-    def test_a_relative_path_that_becomes_one_with_a_semicolon_stops_with_both(self):
-        # The working folder holds the ";", which only the absolute path then shows.
+        # catalogue there cannot be built. A relative path may take the ";" from the working folder,
+        # which the folder that it becomes then shows.
         with tempfile.TemporaryDirectory() as scratch:
             scratch = Path(scratch).resolve()
             working = scratch / "cat;x"
             shutil.copytree(TINY_CATALOGUE, working / "lists")
-            for build, (lists, typed) in enumerate((
-                    ("lists", True), ("lists", False), ("./lists", True), ("./lists", False),
-                    (".", False), ("no_such_lists", True))):
-                with self.subTest(lists=lists, typed=typed):
-                    result = configure(scratch / f"build{build}", lists, cwd=working, typed=typed)
+            became = lambda lists: f", which became {os.path.normpath(working / lists)}"
+            for build, (lists, typed, cwd, named) in enumerate((
+                    (working / "lists", True, scratch, ""),
+                    (working / "lists", False, scratch, ""),
+                    ("cat;x/lists", False, scratch, ""),
+                    (scratch / "cat\\;x/lists", False, scratch, ""),
+                    (scratch / "no;such_lists", True, scratch, ""),
+                    ("lists", True, working, became("lists")),
+                    ("lists", False, working, became("lists")),
+                    ("./lists", True, working, became("lists")),
+                    ("./lists", False, working, became("lists")),
+                    (".", False, working, became(".")),
+                    ("no_such_lists", True, working, became("no_such_lists")))):
+                with self.subTest(lists=str(lists), typed=typed, cwd=cwd.name):
+                    # Each in a new build folder, as a first configuring.
+                    result = configure(scratch / f"build{build}", lists, cwd=cwd, typed=typed)
                     self.assertNotEqual(result.returncode, 0, result.stdout)
-                    folder = os.path.normpath(working / lists)
                     message = ("TAMODATA_CATALOGUE_DIR holds a \";\", which the build cannot "
-                               f"carry: {lists}, which became {folder}")
-                    self.assertEqual(" ".join(result.stderr.split()).count(message), 1,
-                                     result.stderr)
+                               f"carry: {lists}{named}")
+                    # CMake breaks a long message into lines.
+                    said = " ".join(result.stderr.split())
+                    self.assertEqual(said.count(message), 1, result.stderr)
+                    self.assertEqual("which became" in said, bool(named), result.stderr)
                     self.assertEqual(result.stderr.count("CMake Error"), 1, result.stderr)
                     self.assertNotIn("Master data", result.stdout)
 
