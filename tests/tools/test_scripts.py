@@ -117,7 +117,7 @@ class RunWin32UsageTest(unittest.TestCase):
                          (2, f"usage: {script} PROGRAM.exe [ARG ...]\n"))
 
 
-def run_win32(*command, cwd, **environment):
+def run_win32(*command, cwd=None, **environment):
     return subprocess.run([ROOT / "scripts/run-win32", *command], cwd=cwd, capture_output=True,
                           text=True, check=False, env=dict(os.environ, **environment))
 
@@ -193,12 +193,10 @@ class RunWin32Test(unittest.TestCase):
             f'#!/bin/sh\n[ -e "{tools}/given_up" ] || {{ : >"{tools}/given_up"; exit 137; }}\n'
             f'exec {shutil.which("timeout")} "$@"\n')
         (tools / "timeout").chmod(0o755)
-        environment = dict(os.environ, WIN32_RUNNER_DIR=str(root),
-                           PATH=f"{tools}:{os.environ['PATH']}")
 
         def run():
-            return subprocess.run([ROOT / "scripts/run-win32", "cmd", "/c", "exit"],
-                                  capture_output=True, text=True, check=False, env=environment)
+            return run_win32("cmd", "/c", "exit", WIN32_RUNNER_DIR=str(root),
+                             PATH=path_with(tools))
 
         done = run()
         self.assertEqual(done.returncode, 0, done.stderr)
@@ -246,6 +244,7 @@ class PreparingWineTest(unittest.TestCase):
                              f"{runner}/start.log")
                 done = run_test_script(self, *first, runner=runner)
                 self.assertEqual(done.returncode, 0, done.stderr)
+                # The Windows tests come last, and the line stands just before them.
                 steps = build * (len(first) or 3)
                 self.assertEqual(done.stderr.splitlines(), [
                     "setup", "format", *steps[:-1], preparing, "ctest", "test-package"])
