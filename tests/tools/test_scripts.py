@@ -207,8 +207,9 @@ class RunWin32Test(unittest.TestCase):
         self.assertEqual((done.returncode, done.stderr), (0, ""))
 
 
-def run_test_script(test, *presets, runner):
-    """Runs scripts/test with every step but run-win32 stubbed, and Wine prepared in `runner`."""
+def run_test_script(test, *presets, home):
+    """Runs scripts/test with every step but run-win32 stubbed, for a user whose home is `home`, so
+    that Wine is prepared where the README says, in ~/.cache/tamodata-win32."""
     folder = scratch_copy(test, "scripts/test", "scripts/run-win32")
     stub(folder, "scripts/setup", "scripts/format", "scripts/test-package", "tools/cmake",
          "tools/ctest")
@@ -216,21 +217,22 @@ def run_test_script(test, *presets, runner):
     (folder / "build/package").mkdir(parents=True)
     for platform in ("linux", "win32"):
         (folder / f"build/package/{platform}.txt").write_text("")
+    environment = {name: value for name, value in os.environ.items()
+                   if name not in ("WIN32_RUNNER_DIR", "XDG_CACHE_HOME")}
     return subprocess.run([folder / "scripts/test", *presets], capture_output=True, text=True,
                           check=False,
-                          env=dict(os.environ, WIN32_RUNNER_DIR=str(runner),
-                                   PATH=path_with(folder / "tools")))
+                          env=dict(environment, HOME=str(home), PATH=path_with(folder / "tools")))
 
 
 class TestScriptTest(unittest.TestCase):
     def test_the_linux_presets_leave_wine_alone(self):
-        runner = scratch_copy(self) / "runner"
-        done = run_test_script(self, "linux", "sanitize", runner=runner)
+        home = scratch_copy(self)
+        done = run_test_script(self, "linux", "sanitize", home=home)
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertEqual(done.stderr.splitlines(), [
             "setup", "format", "cmake", "cmake", "ctest", "cmake", "cmake", "ctest",
             "test-package"])
-        self.assertFalse(runner.exists())
+        self.assertFalse((home / ".cache").exists())
 
 
 class PreparingWineTest(unittest.TestCase):
@@ -239,17 +241,18 @@ class PreparingWineTest(unittest.TestCase):
         build = ["cmake", "cmake", "ctest"]
         for first in (["win32"], []):
             with self.subTest(presets=first):
-                runner = scratch_copy(self) / "runner"
+                home = scratch_copy(self)
+                runner = home / ".cache/tamodata-win32"
                 preparing = (f"run-win32: preparing Wine, once, in {runner}; its log is "
                              f"{runner}/start.log")
-                done = run_test_script(self, *first, runner=runner)
+                done = run_test_script(self, *first, home=home)
                 self.assertEqual(done.returncode, 0, done.stderr)
                 # The Windows tests come last, and the line stands just before them.
                 steps = build * (len(first) or 3)
                 self.assertEqual(done.stderr.splitlines(), [
                     "setup", "format", *steps[:-1], preparing, "ctest", "test-package"])
                 # Once it is prepared, nothing more is said.
-                done = run_test_script(self, *first, runner=runner)
+                done = run_test_script(self, *first, home=home)
                 self.assertEqual(done.returncode, 0, done.stderr)
                 self.assertEqual(done.stderr.splitlines(),
                                  ["setup", "format", *steps, "test-package"])
