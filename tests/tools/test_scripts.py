@@ -6,6 +6,7 @@ and on a program that is not there. Each works on a copy of the script in a fold
 """
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -235,6 +236,15 @@ class TestScriptTest(unittest.TestCase):
         self.assertFalse((home / ".cache").exists())
 
 
+# Under the emulator a step of Wine's start now and then hangs, and is then tried again.
+TRIED_AGAIN = re.compile(r"run-win32: (preparing|starting) Wine was given up; trying again")
+
+
+def steps_of(done):
+    """The lines of standard error, but for those of a step of Wine's start that is tried again."""
+    return [line for line in done.stderr.splitlines() if not TRIED_AGAIN.fullmatch(line)]
+
+
 class PreparingWineTest(unittest.TestCase):
     def test_the_windows_tests_say_that_wine_is_prepared_before_they_wait(self):
         # ctest keeps what its programs write to standard error, so the script prepares Wine first.
@@ -249,13 +259,12 @@ class PreparingWineTest(unittest.TestCase):
                 self.assertEqual(done.returncode, 0, done.stderr)
                 # The Windows tests come last, and the line stands just before them.
                 steps = build * (len(first) or 3)
-                self.assertEqual(done.stderr.splitlines(), [
+                self.assertEqual(steps_of(done), [
                     "setup", "format", *steps[:-1], preparing, "ctest", "test-package"])
                 # Once it is prepared, nothing more is said.
                 done = run_test_script(self, *first, home=home)
                 self.assertEqual(done.returncode, 0, done.stderr)
-                self.assertEqual(done.stderr.splitlines(),
-                                 ["setup", "format", *steps, "test-package"])
+                self.assertEqual(steps_of(done), ["setup", "format", *steps, "test-package"])
 
 
 if __name__ == "__main__":
