@@ -2,9 +2,10 @@
 and on a program that is not there. Each works on a copy of the script in a folder of its own.
 
     test_scripts.py [TEST ...]    RunWin32Test and PreparingWineTest need Wine, and run only when
-                                  named.
+                                  named; RunWin32Test also needs the win32 preset built.
 """
 
+import concurrent.futures
 import os
 import re
 import shutil
@@ -40,8 +41,8 @@ def stub(folder, *names):
         (folder / name).chmod(0o755)
 
 
-def path_with(tools):
-    return f"{tools}:{os.environ['PATH']}"
+def path_with(*tools):
+    return ":".join(map(str, (*tools, os.environ["PATH"])))
 
 
 class FormatTest(unittest.TestCase):
@@ -113,104 +114,211 @@ class LintTest(unittest.TestCase):
 class RunWin32UsageTest(unittest.TestCase):
     def test_without_a_program_it_gives_its_usage(self):
         script = ROOT / "scripts/run-win32"
-        done = subprocess.run([script], capture_output=True, text=True, check=False)
-        self.assertEqual((done.returncode, done.stderr),
-                         (2, f"usage: {script} PROGRAM.exe [ARG ...]\n"))
+        for command in ([], [""], ["", "3"]):
+            with self.subTest(command=command):
+                done = subprocess.run([script, *command], capture_output=True, text=True,
+                                      check=False)
+                self.assertEqual((done.returncode, done.stderr),
+                                 (2, f"usage: {script} PROGRAM.exe [ARG ...]\n"))
+
+
+# Under the emulator a step of Wine's start now and then hangs, and is then tried again.
+TRIED_AGAIN = re.compile(r"run-win32: (preparing|starting) Wine was given up; trying again")
+
+
+def lines_of(done):
+    """The lines of standard error, but for those of a step of Wine's start that is tried again."""
+    return [line for line in done.stderr.splitlines() if not TRIED_AGAIN.fullmatch(line)]
+
+
+def hanging_wine(add_cleanup):
+    """A folder for the front of PATH whose `timeout` gives up the first start of each Wine command
+    in each prefix at once, as when it hangs, so that every test of Wine meets a step tried again.
+    It is removed through `add_cleanup`."""
+    tools = Path(tempfile.mkdtemp())
+    add_cleanup(shutil.rmtree, tools)
+    (tools / "timeout").write_text(
+        "#!/bin/sh\n"
+        'case $3 in */wine-preloader)\n'
+        f'  mark="{tools}/$(printf "%s %s" "$WINEPREFIX" "$5" | cksum | cut -d" " -f1)"\n'
+        '  [ -e "$mark" ] || { : >"$mark"; exit 137; } ;;\n'
+        "esac\n"
+        f'exec {shutil.which("timeout")} "$@"\n')
+    (tools / "timeout").chmod(0o755)
+    return tools
 
 
 def run_win32(*command, cwd=None, **environment):
-    return subprocess.run([ROOT / "scripts/run-win32", *command], cwd=cwd, capture_output=True,
-                          text=True, check=False, env=dict(os.environ, **environment))
+    """Runs scripts/run-win32; one that does not end within five minutes ends with status None."""
+    try:
+        return subprocess.run([ROOT / "scripts/run-win32", *command], cwd=cwd, capture_output=True,
+                              text=True, check=False, env=dict(os.environ, **environment),
+                              timeout=300)
+    except subprocess.TimeoutExpired as expired:
+        return subprocess.CompletedProcess(expired.cmd, None, "", "did not end\n")
+
+
+def win32_program(variable, name):
+    """A program of the win32 build: the one that CTest names, or else that of the preset."""
+    program = Path(os.environ.get(variable, ROOT / "build/win32/bin" / name))
+    if not program.is_file():
+        raise FileNotFoundError(f"{program} is missing; build the win32 preset first")
+    return program
 
 
 class RunWin32Test(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.path = path_with(hanging_wine(cls.addClassCleanup))
+        # Prepared and started here, Wine says nothing more to the rows, but for a step that hangs.
+        done = run_win32("cmd", "/c", "exit", PATH=cls.path)
+        if done.returncode != 0:
+            raise RuntimeError(f"Wine does not start: {done.stderr}")
+
+    def run_rows(self, rows):
+        """Runs each row, a command with its working folder and WINEPATH, at once with the others,
+        and gives what each did, in their order."""
+        def run(command, cwd, winepath):
+            return run_win32(*command, cwd=cwd, WINEPATH=winepath, PATH=self.path)
+
+        with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
+            return list(pool.map(lambda row: run(*row), rows))
+
     def test_only_a_program_that_wine_cannot_find_is_named_as_not_there(self):
         here = scratch_copy(self)
         elsewhere = scratch_copy(self)
         # A program that ends with the status that it is given, and one whose DLLs are not beside it.
-        shutil.copy(os.environ["EXIT_STATUS"], here / "exits.exe")
-        shutil.copy(os.environ["UNSTARTABLE"], here / "alone.exe")
+        shutil.copy(win32_program("EXIT_STATUS", "exit_status.exe"), here / "exits.exe")
+        shutil.copy(win32_program("UNSTARTABLE", "tax_return.exe"), here / "alone.exe")
+        # A program that lies in a folder of its own, and the DLL that it needs elsewhere.
+        (here / "bin").mkdir()
+        shutil.copy(win32_program("HELPED_EXIT_STATUS", "helped_exit_status.exe"),
+                    here / "bin/helped.exe")
+        shutil.copy(win32_program("STATUS_HELPER", "status_helper.dll"), here)
+        (elsewhere / "dlls").mkdir()
+        shutil.copy(here / "status_helper.dll", elsewhere / "dlls")
+        # Folders, one of which stands beside a program of its name.
+        (here / "sub").mkdir()
+        (elsewhere / "sub").mkdir()
+        shutil.copy(here / "exits.exe", elsewhere / "sub.exe")
         windows = "Z:" + str(here).replace("/", "\\")
         exits = lambda status: [str(status)]
         cmd = lambda status: ["/c", f"exit {status}"]
 
         # Each name of a program that Wine finds, from a working folder, with a WINEPATH, ends as
-        # the program does, also with the statuses that Wine gives when it finds none.
-        for program, cwd, winepath, told in (
-                ("exits", here, "", exits),
-                ("EXITS", here, "", exits),
-                ("exits", elsewhere, windows, exits),
-                ("./exits.exe", here, "", exits),
-                ("./EXITS.EXE", here, "", exits),
-                (str(here / "exits.exe"), elsewhere, "", exits),
-                (str(here / "EXITS.EXE"), elsewhere, "", exits),
-                (f"{windows}\\exits.exe", elsewhere, "", exits),
-                (f"{windows.lower()}\\Exits.Exe", elsewhere, "", exits),
-                ("cmd", here, "", cmd),
-                ("CMD.EXE", here, "", cmd),
-                ("C:\\windows\\system32\\cmd.exe", here, "", cmd),
-                ("c:\\WINDOWS\\System32\\Cmd.Exe", here, "", cmd)):
-            for status in (0, 1, 3, 53):
-                with self.subTest(program=program, cwd=cwd.name, winepath=winepath, status=status):
-                    done = run_win32(program, *told(status), cwd=cwd, WINEPATH=winepath)
-                    self.assertEqual((done.returncode, done.stderr), (status, ""))
+        # the program does, also with the statuses that Wine gives when it finds none. Wine trims
+        # a name's final dots and blanks, and resolves "..", before it looks.
+        found = (
+            ("exits", here, "", exits),
+            ("EXITS", here, "", exits),
+            ("exits", elsewhere, windows, exits),
+            ("./exits.exe", here, "", exits),
+            ("./EXITS.EXE", here, "", exits),
+            (str(here / "exits.exe"), elsewhere, "", exits),
+            (str(here / "EXITS.EXE"), elsewhere, "", exits),
+            (f"{windows}\\exits.exe", elsewhere, "", exits),
+            (f"{windows.lower()}\\Exits.Exe", elsewhere, "", exits),
+            ("exits.exe.", here, "", exits),
+            ("exits.exe ", here, "", exits),
+            ("exits.exe. .", here, "", exits),
+            ("./exits.exe.", here, "", exits),
+            ("nosuch\\..\\exits.exe", here, "", exits),
+            ("./nosuch/../exits.exe", here, "", exits),
+            (f"{windows}\\nosuch\\..\\exits.exe", elsewhere, "", exits),
+            ("sub", elsewhere, "", exits),
+            ("./sub", elsewhere, "", exits),
+            ("bin/helped.exe", here, "", exits),
+            (str(here / "bin/helped.exe"), elsewhere, str(elsewhere / "dlls"), exits),
+            ("cmd", here, "", cmd),
+            ("CMD.EXE", here, "", cmd),
+            ("C:\\windows\\system32\\cmd.exe", here, "", cmd),
+            ("c:\\WINDOWS\\System32\\Cmd.Exe", here, "", cmd))
+        rows = [(*row, status) for row in found for status in (0, 1, 3, 53)]
+        ran = self.run_rows([([program, *told(status)], cwd, winepath)
+                             for program, cwd, winepath, told, status in rows])
+        for (program, cwd, winepath, _, status), done in zip(rows, ran):
+            with self.subTest(program=program, cwd=cwd.name, winepath=winepath, status=status):
+                self.assertEqual((done.returncode, lines_of(done)), (status, []), done.stderr)
 
         # A name that Wine finds nothing for ends with its status for that, 1 for a bare name and
-        # 53 for a path, and is named. Wine adds ".exe" to a bare name, but not to a path.
-        for program, cwd, winepath in (
-                ("exit", here, ""),
-                ("exits.ex", here, ""),
-                ("exits", elsewhere, ""),
-                ("exit", elsewhere, windows),
-                ("cmdx", here, ""),
-                ("./exits", here, ""),
-                ("./exit.exe", here, ""),
-                ("./EXITS", here, ""),
-                (str(here / "exit.exe"), elsewhere, ""),
-                (str(here / "EXITS"), elsewhere, ""),
-                (f"{windows}\\exits", elsewhere, ""),
-                (f"{windows}\\exit.exe", elsewhere, ""),
-                ("C:\\windows\\cmd.exe", here, "")):
+        # 53 for a path, and is named. Wine adds ".exe" to a bare name, but not to one that ends in
+        # a dot or a blank, nor to a path.
+        missing = (
+            ("exit", here, ""),
+            ("exits.ex", here, ""),
+            ("exits", elsewhere, ""),
+            ("exit", elsewhere, windows),
+            ("cmdx", here, ""),
+            ("exits.", here, ""),
+            ("exits ", here, ""),
+            ("./exits", here, ""),
+            ("./exit.exe", here, ""),
+            ("./EXITS", here, ""),
+            ("./exits.", here, ""),
+            ("./nosuch/../exit.exe", here, ""),
+            ("sub\\..\\exits", here, ""),
+            (str(here / "exit.exe"), elsewhere, ""),
+            (str(here / "EXITS"), elsewhere, ""),
+            (f"{windows}\\exits", elsewhere, ""),
+            (f"{windows}\\exit.exe", elsewhere, ""),
+            ("C:\\windows\\cmd.exe", here, ""))
+        ran = self.run_rows([([program, "3"], cwd, winepath) for program, cwd, winepath in missing])
+        for (program, cwd, winepath), done in zip(missing, ran):
             with self.subTest(program=program, cwd=cwd.name, winepath=winepath):
-                done = run_win32(program, "3", cwd=cwd, WINEPATH=winepath)
                 path_given = any(mark in program for mark in "/\\:")
                 self.assertEqual(done.returncode, 53 if path_given else 1, done.stderr)
-                self.assertEqual(done.stderr.splitlines()[-1:],
-                                 [f"run-win32: {program} does not exist"])
+                self.assertEqual(lines_of(done)[-1:], [f"run-win32: {program} does not exist"])
 
-        # A program that is there but cannot start is not named as missing: its DLLs are.
-        for program in ("./alone.exe", "./ALONE.EXE", "alone"):
+        # A folder ends at once, and is named as one, however it is named.
+        folders = ("sub", "SUB", "sub.", "./sub", "./sub/", "sub\\", f"{windows}\\sub",
+                   "nosuch/..", ".")
+        ran = self.run_rows([([program], here, "") for program in folders])
+        for program, done in zip(folders, ran):
             with self.subTest(program=program):
-                done = run_win32(program, cwd=here)
+                self.assertNotEqual(done.returncode, 0, done.stderr)
+                self.assertEqual(lines_of(done)[-1:],
+                                 [f"run-win32: {program} is a folder, not a program"])
+
+        # A program that is there but cannot start is not named as missing, but as it was given;
+        # its DLLs are, where Windows looks for them, also for a DLL that Windows finds.
+        shutil.copy(win32_program("UNSTARTABLE", "tax_return.exe").parent / "tamodata.dll",
+                    elsewhere)
+        alone = ["  tamodata.dll, needed by alone.exe"]
+        unstartable = (("./alone.exe", here, alone),
+                       ("./ALONE.EXE", here, alone),
+                       ("alone", here, alone),
+                       (f"{windows}\\alone.exe", here, alone),
+                       (str(here / "alone.exe"), elsewhere, [
+                           f"  {dll}, needed by tamodata.dll"
+                           for dll in ("libgcc_s_dw2-1.dll", "libstdc++-6.dll", "tamoutil.dll")]),
+                       (str(here / "bin/helped.exe"), elsewhere,
+                        ["  status_helper.dll, needed by helped.exe"]))
+        ran = self.run_rows([([program, "3"], cwd, "") for program, cwd, _ in unstartable])
+        for (program, cwd, dlls), done in zip(unstartable, ran):
+            with self.subTest(program=program, cwd=cwd.name):
                 self.assertEqual(done.returncode, 53, done.stderr)
-                self.assertIn("cannot start; these DLLs are neither beside it", done.stderr)
-                self.assertNotIn("does not exist", done.stderr)
+                self.assertEqual(lines_of(done)[-1 - len(dlls):], [
+                    f"run-win32: {program} cannot start; these DLLs are neither beside it nor in "
+                    "Wine's system folder:", *dlls])
 
     def test_a_first_run_says_where_it_prepares_wine_and_when_it_tries_again(self):
         root = scratch_copy(self)
-        # A time limit that gives up the first step at once, as when Wine's start hangs.
-        tools = scratch_copy(self)
-        (tools / "timeout").write_text(
-            f'#!/bin/sh\n[ -e "{tools}/given_up" ] || {{ : >"{tools}/given_up"; exit 137; }}\n'
-            f'exec {shutil.which("timeout")} "$@"\n')
-        (tools / "timeout").chmod(0o755)
-
-        def run():
-            return run_win32("cmd", "/c", "exit", WIN32_RUNNER_DIR=str(root),
-                             PATH=path_with(tools))
-
-        done = run()
+        done = run_win32("cmd", "/c", "exit", WIN32_RUNNER_DIR=str(root), PATH=self.path)
         self.assertEqual(done.returncode, 0, done.stderr)
-        self.assertEqual(done.stderr.splitlines(), [
-            f"run-win32: preparing Wine, once, in {root}; its log is {root}/start.log",
-            "run-win32: preparing Wine was given up; trying again"])
-        done = run()
-        self.assertEqual((done.returncode, done.stderr), (0, ""))
+        self.assertEqual(lines_of(done), [
+            f"run-win32: preparing Wine, once, in {root}; its log is {root}/start.log"])
+        # Each step that the time limit gave up is said, whatever else hung.
+        for step in ("preparing", "starting"):
+            self.assertIn(f"run-win32: {step} Wine was given up; trying again",
+                          done.stderr.splitlines())
+        done = run_win32("cmd", "/c", "exit", WIN32_RUNNER_DIR=str(root), PATH=self.path)
+        self.assertEqual((done.returncode, lines_of(done)), (0, []), done.stderr)
 
 
-def run_test_script(test, *presets, home):
+def run_test_script(test, *presets, home, tools=()):
     """Runs scripts/test with every step but run-win32 stubbed, for a user whose home is `home`, so
-    that Wine is prepared where the README says, in ~/.cache/tamodata-win32."""
+    that Wine is prepared where the README says, in ~/.cache/tamodata-win32. The folders `tools`
+    stand first on PATH."""
     folder = scratch_copy(test, "scripts/test", "scripts/run-win32")
     stub(folder, "scripts/setup", "scripts/format", "scripts/test-package", "tools/cmake",
          "tools/ctest")
@@ -222,7 +330,8 @@ def run_test_script(test, *presets, home):
                    if name not in ("WIN32_RUNNER_DIR", "XDG_CACHE_HOME")}
     return subprocess.run([folder / "scripts/test", *presets], capture_output=True, text=True,
                           check=False,
-                          env=dict(environment, HOME=str(home), PATH=path_with(folder / "tools")))
+                          env=dict(environment, HOME=str(home),
+                                   PATH=path_with(*tools, folder / "tools")))
 
 
 class TestScriptTest(unittest.TestCase):
@@ -236,35 +345,27 @@ class TestScriptTest(unittest.TestCase):
         self.assertFalse((home / ".cache").exists())
 
 
-# Under the emulator a step of Wine's start now and then hangs, and is then tried again.
-TRIED_AGAIN = re.compile(r"run-win32: (preparing|starting) Wine was given up; trying again")
-
-
-def steps_of(done):
-    """The lines of standard error, but for those of a step of Wine's start that is tried again."""
-    return [line for line in done.stderr.splitlines() if not TRIED_AGAIN.fullmatch(line)]
-
-
 class PreparingWineTest(unittest.TestCase):
     def test_the_windows_tests_say_that_wine_is_prepared_before_they_wait(self):
         # ctest keeps what its programs write to standard error, so the script prepares Wine first.
         build = ["cmake", "cmake", "ctest"]
+        tools = [hanging_wine(self.addCleanup)]
         for first in (["win32"], []):
             with self.subTest(presets=first):
                 home = scratch_copy(self)
                 runner = home / ".cache/tamodata-win32"
                 preparing = (f"run-win32: preparing Wine, once, in {runner}; its log is "
                              f"{runner}/start.log")
-                done = run_test_script(self, *first, home=home)
+                done = run_test_script(self, *first, home=home, tools=tools)
                 self.assertEqual(done.returncode, 0, done.stderr)
                 # The Windows tests come last, and the line stands just before them.
                 steps = build * (len(first) or 3)
-                self.assertEqual(steps_of(done), [
+                self.assertEqual(lines_of(done), [
                     "setup", "format", *steps[:-1], preparing, "ctest", "test-package"])
                 # Once it is prepared, nothing more is said.
-                done = run_test_script(self, *first, home=home)
+                done = run_test_script(self, *first, home=home, tools=tools)
                 self.assertEqual(done.returncode, 0, done.stderr)
-                self.assertEqual(steps_of(done), ["setup", "format", *steps, "test-package"])
+                self.assertEqual(lines_of(done), ["setup", "format", *steps, "test-package"])
 
 
 if __name__ == "__main__":
