@@ -132,9 +132,9 @@ def lines_of(done):
 
 
 def hanging_wine(add_cleanup):
-    """A folder for the front of PATH whose `timeout` gives up the first start of each Wine command
-    in each prefix at once, as when it hangs, so that every test of Wine meets a step tried again.
-    It is removed through `add_cleanup`."""
+    """A folder for the front of PATH whose `timeout` gives up at once the first start of each Wine
+    command in each prefix, its first preparation and its first start, as when it hangs; so each
+    test that starts Wine anew meets steps tried again. It is removed through `add_cleanup`."""
     tools = Path(tempfile.mkdtemp())
     add_cleanup(shutil.rmtree, tools)
     (tools / "timeout").write_text(
