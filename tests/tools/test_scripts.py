@@ -20,12 +20,17 @@ ROOT = Path(__file__).resolve().parents[2]
 UNFORMATTED = "int  main( void ){return 0;}\n"
 
 
-def scratch_copy(test, *files):
-    """A folder that anyone may read, which holds copies of the project's files, and is removed
-    after the test."""
+def scratch_folder(add_cleanup):
+    """A folder that anyone may read, which is removed through `add_cleanup`."""
     folder = Path(tempfile.mkdtemp())
-    test.addCleanup(shutil.rmtree, folder)
+    add_cleanup(shutil.rmtree, folder)
     folder.chmod(0o755)
+    return folder
+
+
+def scratch_copy(test, *files):
+    """A scratch folder that holds copies of the project's files, and is removed after the test."""
+    folder = scratch_folder(test.addCleanup)
     for name in files:
         (folder / name).parent.mkdir(parents=True, exist_ok=True)
         shutil.copy2(ROOT / name, folder / name)
@@ -41,8 +46,8 @@ def stub(folder, *names):
         (folder / name).chmod(0o755)
 
 
-def path_with(*tools):
-    return ":".join(map(str, (*tools, os.environ["PATH"])))
+def path_with(tools):
+    return f"{tools}:{os.environ['PATH']}"
 
 
 class FormatTest(unittest.TestCase):
@@ -133,10 +138,10 @@ def lines_of(done):
 
 def hanging_wine(add_cleanup):
     """A folder for the front of PATH whose `timeout` gives up at once the first start of each Wine
-    command in each prefix, its first preparation and its first start, as when it hangs; so each
-    test that starts Wine anew meets steps tried again. It is removed through `add_cleanup`."""
-    tools = Path(tempfile.mkdtemp())
-    add_cleanup(shutil.rmtree, tools)
+    command in each prefix, its first preparation and its first start, as when it hangs. Each such
+    give-up leaves a step one attempt fewer, so only the tests of run-win32 take it, where Wine is
+    prepared once. It is removed through `add_cleanup`."""
+    tools = scratch_folder(add_cleanup)
     (tools / "timeout").write_text(
         "#!/bin/sh\n"
         'case $3 in */wine-preloader)\n'
@@ -149,11 +154,12 @@ def hanging_wine(add_cleanup):
 
 
 def run_win32(*command, cwd=None, **environment):
-    """Runs scripts/run-win32; one that does not end within five minutes ends with status None."""
+    """Runs scripts/run-win32; one that does not end within 15 minutes ends with status None. With
+    each step of Wine's start tried three times, preparing and starting Wine take 12 at the most."""
     try:
         return subprocess.run([ROOT / "scripts/run-win32", *command], cwd=cwd, capture_output=True,
                               text=True, check=False, env=dict(os.environ, **environment),
-                              timeout=300)
+                              timeout=900)
     except subprocess.TimeoutExpired as expired:
         return subprocess.CompletedProcess(expired.cmd, None, "", "did not end\n")
 
@@ -315,10 +321,9 @@ class RunWin32Test(unittest.TestCase):
         self.assertEqual((done.returncode, lines_of(done)), (0, []), done.stderr)
 
 
-def run_test_script(test, *presets, home, tools=()):
+def run_test_script(test, *presets, home):
     """Runs scripts/test with every step but run-win32 stubbed, for a user whose home is `home`, so
-    that Wine is prepared where the README says, in ~/.cache/tamodata-win32. The folders `tools`
-    stand first on PATH."""
+    that Wine is prepared where the README says, in ~/.cache/tamodata-win32."""
     folder = scratch_copy(test, "scripts/test", "scripts/run-win32")
     stub(folder, "scripts/setup", "scripts/format", "scripts/test-package", "tools/cmake",
          "tools/ctest")
@@ -330,8 +335,7 @@ def run_test_script(test, *presets, home, tools=()):
                    if name not in ("WIN32_RUNNER_DIR", "XDG_CACHE_HOME")}
     return subprocess.run([folder / "scripts/test", *presets], capture_output=True, text=True,
                           check=False,
-                          env=dict(environment, HOME=str(home),
-                                   PATH=path_with(*tools, folder / "tools")))
+                          env=dict(environment, HOME=str(home), PATH=path_with(folder / "tools")))
 
 
 class TestScriptTest(unittest.TestCase):
@@ -349,21 +353,20 @@ class PreparingWineTest(unittest.TestCase):
     def test_the_windows_tests_say_that_wine_is_prepared_before_they_wait(self):
         # ctest keeps what its programs write to standard error, so the script prepares Wine first.
         build = ["cmake", "cmake", "ctest"]
-        tools = [hanging_wine(self.addCleanup)]
         for first in (["win32"], []):
             with self.subTest(presets=first):
                 home = scratch_copy(self)
                 runner = home / ".cache/tamodata-win32"
                 preparing = (f"run-win32: preparing Wine, once, in {runner}; its log is "
                              f"{runner}/start.log")
-                done = run_test_script(self, *first, home=home, tools=tools)
+                done = run_test_script(self, *first, home=home)
                 self.assertEqual(done.returncode, 0, done.stderr)
                 # The Windows tests come last, and the line stands just before them.
                 steps = build * (len(first) or 3)
                 self.assertEqual(lines_of(done), [
                     "setup", "format", *steps[:-1], preparing, "ctest", "test-package"])
                 # Once it is prepared, nothing more is said.
-                done = run_test_script(self, *first, home=home, tools=tools)
+                done = run_test_script(self, *first, home=home)
                 self.assertEqual(done.returncode, 0, done.stderr)
                 self.assertEqual(lines_of(done), ["setup", "format", *steps, "test-package"])
 
