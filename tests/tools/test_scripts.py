@@ -1,17 +1,23 @@
 """Runs the scripts as a user meets them: beside a client of the user's own, without root or sudo,
 and on a program that is not there. Each works on a copy of the script in a folder of its own.
 
-    test_scripts.py [TEST ...]    RunWin32Test and PreparingWineTest need Wine, and run only when
-                                  named; RunWin32Test also needs the win32 preset built.
+    test_scripts.py [TEST ...]    RunWin32Test, WineOfItsOwnTest and PreparingWineTest need Wine,
+                                  and run only when named; the first two also need the win32
+                                  preset built.
 """
 
 import concurrent.futures
+import contextlib
+import fcntl
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
+import threading
+import time
 import unittest
 from pathlib import Path
 
@@ -129,11 +135,56 @@ class RunWin32UsageTest(unittest.TestCase):
 
 # Under the emulator a step of Wine's start now and then hangs, and is then tried again.
 TRIED_AGAIN = re.compile(r"run-win32: (preparing|starting) Wine was given up; trying again")
+SCRIPT_LINE = re.compile(r"run-win32: .*|Wine does not start; see .*")
+CANNOT_START = re.compile(r"run-win32: .* cannot start; these DLLs are .*:")
+DLL_LINE = re.compile(r"  [^ ].*, needed by .*")
 
 
-def lines_of(done):
-    """The lines of standard error, but for those of a step of Wine's start that is tried again."""
-    return [line for line in done.stderr.splitlines() if not TRIED_AGAIN.fullmatch(line)]
+def script_lines(done, stubs=()):
+    """What the script says on standard error, but for a step of Wine's start that is tried again:
+    its own lines, and the DLLs that it names under "cannot start", with the lines of the stubs
+    named; not what the program, Wine or the emulator write among them."""
+    lines, naming_dlls = [], False
+    for line in done.stderr.splitlines():
+        if line in stubs or SCRIPT_LINE.fullmatch(line) and not TRIED_AGAIN.fullmatch(line):
+            lines.append(line)
+            naming_dlls = bool(CANNOT_START.fullmatch(line))
+        elif naming_dlls and DLL_LINE.fullmatch(line):
+            lines.append(line)
+    return lines
+
+
+class ScriptLinesTest(unittest.TestCase):
+    def test_only_the_lines_of_run_win32_are_judged(self):
+        header = ("run-win32: ./alone.exe cannot start; these DLLs are neither beside it nor in "
+                  "Wine's system folder:")
+        dll = "  tamodata.dll, needed by alone.exe"
+        noise = ("qemu: uncaught target signal 11 (Segmentation fault) - core dumped",
+                 "*** stack smashing detected ***: terminated",
+                 "wine: Assertion failed at address 7BC4F1A2 (thread 0104), starting debugger...")
+        cases = (
+            (["run-win32: x does not exist", *noise], ["run-win32: x does not exist"]),
+            ([*noise, "run-win32: sub is a folder, not a program"],
+             ["run-win32: sub is a folder, not a program"]),
+            (["Wine does not start; see /r/start.log"], ["Wine does not start; see /r/start.log"]),
+            # What the program writes, however near to the script's own words.
+            ([" run-win32: x does not exist", "run-win32 x does not exist", "run-win32:x",
+              "wine: failed to open", "Wine does not start"], []),
+            (["run-win32: starting Wine was given up; trying again",
+              "run-win32: preparing Wine was given up; trying again"], []),
+            (["run-win32: starting Wine was given up", "run-win32: starting Wine was given up; "
+              "trying again later"], ["run-win32: starting Wine was given up",
+                                      "run-win32: starting Wine was given up; trying again later"]),
+            # DLLs only under the line that names them, whatever the emulator writes among them.
+            ([header, dll, noise[0], "  libgcc_s_dw2-1.dll, needed by tamodata.dll"],
+             [header, dll, "  libgcc_s_dw2-1.dll, needed by tamodata.dll"]),
+            ([dll, " tamodata.dll, needed by alone.exe", header, "   x.dll, needed by y.exe",
+              " x.dll, needed by y.exe", "  x.dll needed by y.exe"], [header]),
+            ([header, "run-win32: x does not exist", dll], [header, "run-win32: x does not exist"]))
+        for stderr, expected in cases:
+            with self.subTest(stderr=stderr):
+                done = subprocess.CompletedProcess([], 0, "", "".join(f"{l}\n" for l in stderr))
+                self.assertEqual(script_lines(done), expected)
 
 
 def hanging_wine(add_cleanup):
@@ -153,15 +204,75 @@ def hanging_wine(add_cleanup):
     return tools
 
 
+# CTest stops a test of Wine after this many seconds, and the test stops what it runs a minute
+# before, so that it says which run did not end.
+DEADLINE = time.monotonic() + int(os.environ.get("WINE_TEST_SECONDS", 1800)) - 60
+
+
+def seconds_left(most):
+    """Seconds to wait for a run: `most`, or what is left before the deadline if that is less."""
+    return max(1, min(most, DEADLINE - time.monotonic()))
+
+
 def run_win32(*command, cwd=None, **environment):
     """Runs scripts/run-win32; one that does not end within 15 minutes ends with status None. With
     each step of Wine's start tried three times, preparing and starting Wine take 12 at the most."""
     try:
         return subprocess.run([ROOT / "scripts/run-win32", *command], cwd=cwd, capture_output=True,
                               text=True, check=False, env=dict(os.environ, **environment),
-                              timeout=900)
+                              timeout=seconds_left(900))
     except subprocess.TimeoutExpired as expired:
         return subprocess.CompletedProcess(expired.cmd, None, "", "did not end\n")
+
+
+def wine_processes(root):
+    """The processes of the Wine that run-win32 keeps in `root`, its server among them: their
+    command lines by their ids."""
+    mark = f"WINEPREFIX={root}/prefix".encode()
+    found = {}
+    for entry in Path("/proc").iterdir():
+        with contextlib.suppress(OSError):
+            if entry.name.isdigit() and mark in (entry / "environ").read_bytes().split(b"\0"):
+                found[int(entry.name)] = (entry / "cmdline").read_bytes().replace(b"\0", b" ")
+    return {pid: line.decode(errors="replace").strip() for pid, line in found.items()}
+
+
+def wait_for(condition, seconds):
+    """Whether `condition()` holds within that many seconds."""
+    end = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > end:
+            return False
+        time.sleep(0.1)
+    return True
+
+
+def end_wine(root):
+    """Ends every process of the Wine in `root`, and waits until they are gone."""
+    def ended():
+        for pid in wine_processes(root):
+            with contextlib.suppress(ProcessLookupError):
+                os.kill(pid, signal.SIGKILL)
+        return not wine_processes(root)
+
+    if not wait_for(ended, 30):
+        raise RuntimeError(f"the Wine in {root} does not end: {wine_processes(root)}")
+
+
+def start_win32(*command, root, **options):
+    """Starts scripts/run-win32 with its Wine in `root`, in a process group of its own, as a shell
+    starts a command."""
+    return subprocess.Popen([ROOT / "scripts/run-win32", *command], stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE, text=True, start_new_session=True,
+                            env=dict(os.environ, WIN32_RUNNER_DIR=str(root)), **options)
+
+
+def scratch_runner(add_cleanup):
+    """A scratch folder for run-win32's Wine, whose processes are ended through `add_cleanup`
+    before it is removed: Wine's server outlives its last program, and writes into the folder."""
+    folder = scratch_folder(add_cleanup)
+    add_cleanup(end_wine, folder)
+    return folder
 
 
 def win32_program(variable, name):
@@ -187,7 +298,7 @@ class RunWin32Test(unittest.TestCase):
         def run(command, cwd, winepath):
             return run_win32(*command, cwd=cwd, WINEPATH=winepath, PATH=self.path)
 
-        with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
+        with concurrent.futures.ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
             return list(pool.map(lambda row: run(*row), rows))
 
     def test_only_a_program_that_wine_cannot_find_is_named_as_not_there(self):
@@ -212,8 +323,9 @@ class RunWin32Test(unittest.TestCase):
         cmd = lambda status: ["/c", f"exit {status}"]
 
         # Each name of a program that Wine finds, from a working folder, with a WINEPATH, ends as
-        # the program does, also with the statuses that Wine gives when it finds none. Wine trims
-        # a name's final dots and blanks, and resolves "..", before it looks.
+        # the program does, also with the statuses that Wine gives when it finds none; any other
+        # status ends the script before it looks. Wine trims a name's final dots and blanks, and
+        # resolves "..", before it looks.
         found = (
             ("exits", here, "", exits),
             ("EXITS", here, "", exits),
@@ -239,12 +351,21 @@ class RunWin32Test(unittest.TestCase):
             ("CMD.EXE", here, "", cmd),
             ("C:\\windows\\system32\\cmd.exe", here, "", cmd),
             ("c:\\WINDOWS\\System32\\Cmd.Exe", here, "", cmd))
-        rows = [(*row, status) for row in found for status in (0, 1, 3, 53)]
+        rows = [(*row, status) for row in found for status in (1, 3, 53)]
         ran = self.run_rows([([program, *told(status)], cwd, winepath)
                              for program, cwd, winepath, told, status in rows])
         for (program, cwd, winepath, _, status), done in zip(rows, ran):
             with self.subTest(program=program, cwd=cwd.name, winepath=winepath, status=status):
-                self.assertEqual((done.returncode, lines_of(done)), (status, []), done.stderr)
+                self.assertEqual((done.returncode, script_lines(done)), (status, []), done.stderr)
+
+        # What such a program writes to standard error passes as it is, and the script adds nothing.
+        ran = self.run_rows([(["cmd", "/c", f"echo its own line>&2& exit {status}"], here, "")
+                             for status in (1, 53)])
+        for status, done in zip((1, 53), ran):
+            with self.subTest(status=status):
+                self.assertEqual(done.returncode, status, done.stderr)
+                self.assertIn("its own line", done.stderr.splitlines())
+                self.assertEqual(script_lines(done), [])
 
         # A name that Wine finds nothing for ends with its status for that, 1 for a bare name and
         # 53 for a path, and is named. Wine adds ".exe" to a bare name, but not to one that ends in
@@ -273,7 +394,7 @@ class RunWin32Test(unittest.TestCase):
             with self.subTest(program=program, cwd=cwd.name, winepath=winepath):
                 path_given = any(mark in program for mark in "/\\:")
                 self.assertEqual(done.returncode, 53 if path_given else 1, done.stderr)
-                self.assertEqual(lines_of(done)[-1:], [f"run-win32: {program} does not exist"])
+                self.assertEqual(script_lines(done)[-1:], [f"run-win32: {program} does not exist"])
 
         # A folder ends at once, and is named as one, however it is named.
         folders = ("sub", "SUB", "sub.", "./sub", "./sub/", "sub\\", f"{windows}\\sub",
@@ -282,7 +403,7 @@ class RunWin32Test(unittest.TestCase):
         for program, done in zip(folders, ran):
             with self.subTest(program=program):
                 self.assertNotEqual(done.returncode, 0, done.stderr)
-                self.assertEqual(lines_of(done)[-1:],
+                self.assertEqual(script_lines(done)[-1:],
                                  [f"run-win32: {program} is a folder, not a program"])
 
         # A program that is there but cannot start is not named as missing, but as it was given;
@@ -303,30 +424,136 @@ class RunWin32Test(unittest.TestCase):
         for (program, cwd, dlls), done in zip(unstartable, ran):
             with self.subTest(program=program, cwd=cwd.name):
                 self.assertEqual(done.returncode, 53, done.stderr)
-                self.assertEqual(lines_of(done)[-1 - len(dlls):], [
+                self.assertEqual(script_lines(done)[-1 - len(dlls):], [
                     f"run-win32: {program} cannot start; these DLLs are neither beside it nor in "
                     "Wine's system folder:", *dlls])
 
     def test_a_first_run_says_where_it_prepares_wine_and_when_it_tries_again(self):
-        root = scratch_copy(self)
+        root = scratch_runner(self.addCleanup)
         done = run_win32("cmd", "/c", "exit", WIN32_RUNNER_DIR=str(root), PATH=self.path)
         self.assertEqual(done.returncode, 0, done.stderr)
-        self.assertEqual(lines_of(done), [
+        self.assertEqual(script_lines(done), [
             f"run-win32: preparing Wine, once, in {root}; its log is {root}/start.log"])
         # Each step that the time limit gave up is said, whatever else hung.
         for step in ("preparing", "starting"):
             self.assertIn(f"run-win32: {step} Wine was given up; trying again",
                           done.stderr.splitlines())
         done = run_win32("cmd", "/c", "exit", WIN32_RUNNER_DIR=str(root), PATH=self.path)
-        self.assertEqual((done.returncode, lines_of(done)), (0, []), done.stderr)
+        self.assertEqual((done.returncode, script_lines(done)), (0, []), done.stderr)
+
+
+# The steps of scripts/test that its test stubs, and the names that they write.
+STUBBED = ("scripts/setup", "scripts/format", "scripts/test-package", "tools/cmake", "tools/ctest")
+STUBS = {Path(name).name for name in STUBBED}
+
+
+class WineOfItsOwnTest(unittest.TestCase):
+    """run-win32 with a Wine of each test's own, which it prepares in a scratch folder."""
+
+    def preparing(self, root):
+        return f"run-win32: preparing Wine, once, in {root}; its log is {root}/start.log"
+
+    def test_ctrl_c_ends_each_step_with_its_wine_and_the_next_run_finishes_it(self):
+        root = scratch_runner(self.addCleanup)
+
+        def interrupt(shown, *command, stdin=subprocess.DEVNULL):
+            """Runs the command until a process of its Wine runs a command line that ends with
+            `shown`, then sends Ctrl-C; gives the ids of those processes."""
+            started = start_win32(*command, root=root, stdin=stdin)
+            self.addCleanup(started.communicate)
+            self.addCleanup(started.kill)
+            step = lambda: [pid for pid, line in wine_processes(root).items()
+                            if line.endswith(shown)]
+            self.assertTrue(wait_for(step, seconds_left(300)), f"{shown} does not start")
+            pids = step()
+            os.killpg(started.pid, signal.SIGINT)
+            try:
+                _, stderr = started.communicate(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.fail(f"{command} goes on after Ctrl-C at {shown}")
+            self.assertEqual(started.returncode, -signal.SIGINT, stderr)
+            return pids
+
+        # Preparing Wine: the preparation ends with its Wine, and the next run prepares it again.
+        interrupt(" wineboot --init", "cmd", "/c", "exit")
+        self.assertTrue(wait_for(lambda: not wine_processes(root), 5), wine_processes(root))
+        done = run_win32("cmd", "/c", "exit", WIN32_RUNNER_DIR=str(root))
+        self.assertEqual((done.returncode, script_lines(done)), (0, [self.preparing(root)]),
+                         done.stderr)
+        # Starting Wine: the start ends with the Wine that it started.
+        end_wine(root)
+        interrupt(" cmd /c exit", str(win32_program("EXIT_STATUS", "exit_status.exe")), "7")
+        self.assertTrue(wait_for(lambda: not wine_processes(root), 5), wine_processes(root))
+        # The program, which waits for its standard input, ends with it.
+        read, write = os.pipe()
+        self.addCleanup(os.close, write)
+        with open(read) as held:
+            pids = interrupt(" cmd /c set /p x=", "cmd", "/c", "set /p x=", stdin=held)
+        self.assertTrue(wait_for(lambda: not set(pids) & set(wine_processes(root)), 5))
+        # Waiting for another run's preparation.
+        with open(root / "lock", "w") as lock:
+            fcntl.flock(lock, fcntl.LOCK_EX)
+            with start_win32("cmd", "/c", "exit", root=root) as started:
+                time.sleep(1)
+                os.killpg(started.pid, signal.SIGINT)
+                started.communicate(timeout=10)
+            self.assertEqual(started.returncode, -signal.SIGINT)
+        done = run_win32("cmd", "/c", "exit", WIN32_RUNNER_DIR=str(root))
+        self.assertEqual((done.returncode, script_lines(done)), (0, []), done.stderr)
+
+    def test_no_wine_keeps_the_callers_output_path_or_folder(self):
+        # The folder is ended with as at the end of a test.
+        owner = unittest.TestCase()
+        self.addCleanup(owner.doCleanups)
+        root = scratch_runner(owner.addCleanup)
+        done = run_win32("cmd", "/c", "exit", WIN32_RUNNER_DIR=str(root))
+        self.assertEqual((done.returncode, script_lines(done)), (0, [self.preparing(root)]),
+                         done.stderr)
+
+        # A server of the prefix that runs without Wine's services, as one that is about to end or
+        # was left by another run: the script's output closes when it ends, and holds only what
+        # the program wrote.
+        end_wine(root)
+        subprocess.run([root / "usr/lib/wine/wineserver", "-p10"], check=True,
+                       env=dict(os.environ, WINEPREFIX=str(root / "prefix")))
+        ended = []
+        with start_win32("cmd", "/c", "echo written", root=root) as started:
+            waiter = threading.Thread(
+                target=lambda: ended.append((started.wait(), time.monotonic())))
+            waiter.start()
+            output = started.stdout.read(), started.stderr.read()
+            closed = time.monotonic()
+            waiter.join()
+        self.assertEqual((ended[0][0], *output), (0, "written\n", ""))
+        self.assertLess(closed - ended[0][1], 2)
+
+        # A prefix that is gone, while the mark that it was prepared stays, is prepared again.
+        end_wine(root)
+        shutil.rmtree(root / "prefix")
+        done = run_win32("cmd", "/c", "echo written", WIN32_RUNNER_DIR=str(root))
+        self.assertEqual((done.returncode, done.stdout, script_lines(done)),
+                         (0, "written\n", [self.preparing(root)]), done.stderr)
+
+        # Wine starts as it is, whatever WINEPATH the program is given; here, a cmd.exe that cannot
+        # start for want of its DLL, which the program then is.
+        end_wine(root)
+        path = scratch_folder(self.addCleanup)
+        shutil.copy(win32_program("HELPED_EXIT_STATUS", "helped_exit_status.exe"), path / "cmd.exe")
+        done = run_win32("cmd", "/c", "exit 5", cwd=root, WINEPATH=str(path),
+                         WIN32_RUNNER_DIR=str(root))
+        self.assertEqual(done.returncode, 53, done.stderr)
+        self.assertNotRegex(done.stderr, "given up|does not start")
+
+        # Once the test has ended, no Wine is left in its folder.
+        owner.doCleanups()
+        self.assertEqual((wine_processes(root), root.exists()), ({}, False))
 
 
 def run_test_script(test, *presets, home):
     """Runs scripts/test with every step but run-win32 stubbed, for a user whose home is `home`, so
     that Wine is prepared where the README says, in ~/.cache/tamodata-win32."""
     folder = scratch_copy(test, "scripts/test", "scripts/run-win32")
-    stub(folder, "scripts/setup", "scripts/format", "scripts/test-package", "tools/cmake",
-         "tools/ctest")
+    stub(folder, *STUBBED)
     # What the example printed on each platform, which the script compares.
     (folder / "build/package").mkdir(parents=True)
     for platform in ("linux", "win32"):
@@ -334,7 +561,7 @@ def run_test_script(test, *presets, home):
     environment = {name: value for name, value in os.environ.items()
                    if name not in ("WIN32_RUNNER_DIR", "XDG_CACHE_HOME")}
     return subprocess.run([folder / "scripts/test", *presets], capture_output=True, text=True,
-                          check=False,
+                          check=False, timeout=seconds_left(900),
                           env=dict(environment, HOME=str(home), PATH=path_with(folder / "tools")))
 
 
@@ -357,21 +584,23 @@ class PreparingWineTest(unittest.TestCase):
             with self.subTest(presets=first):
                 home = scratch_copy(self)
                 runner = home / ".cache/tamodata-win32"
+                self.addCleanup(end_wine, runner)
                 preparing = (f"run-win32: preparing Wine, once, in {runner}; its log is "
                              f"{runner}/start.log")
                 done = run_test_script(self, *first, home=home)
                 self.assertEqual(done.returncode, 0, done.stderr)
                 # The Windows tests come last, and the line stands just before them.
                 steps = build * (len(first) or 3)
-                self.assertEqual(lines_of(done), [
+                self.assertEqual(script_lines(done, STUBS), [
                     "setup", "format", *steps[:-1], preparing, "ctest", "test-package"])
                 # Once it is prepared, nothing more is said.
                 done = run_test_script(self, *first, home=home)
                 self.assertEqual(done.returncode, 0, done.stderr)
-                self.assertEqual(lines_of(done), ["setup", "format", *steps, "test-package"])
+                self.assertEqual(script_lines(done, STUBS),
+                                 ["setup", "format", *steps, "test-package"])
 
 
 if __name__ == "__main__":
     names = sys.argv[1:] or ["FormatTest", "SetupTest", "LintTest", "RunWin32UsageTest",
-                             "TestScriptTest"]
+                             "ScriptLinesTest", "TestScriptTest"]
     unittest.main(argv=[sys.argv[0], *names])
