@@ -125,7 +125,7 @@ class LintTest(unittest.TestCase):
 class RunWin32UsageTest(unittest.TestCase):
     def test_without_a_program_it_gives_its_usage(self):
         script = ROOT / "scripts/run-win32"
-        for command in ([], [""], ["", "3"]):
+        for command in ([], [""], ["", "3"], [" "], ["  ", "3"]):
             with self.subTest(command=command):
                 done = subprocess.run([script, *command], capture_output=True, text=True,
                                       check=False)
@@ -215,11 +215,15 @@ def seconds_left(most):
 
 
 def run_win32(*command, cwd=None, **environment):
-    """Runs scripts/run-win32; one that does not end within 15 minutes ends with status None. With
-    each step of Wine's start tried three times, preparing and starting Wine take 12 at the most."""
+    """Runs scripts/run-win32 with the environment changed as given, None removing a variable; one
+    that does not end within 15 minutes ends with status None. With each step of Wine's start tried
+    three times, preparing and starting Wine take 12 at the most. Bytes that are not UTF-8 stand
+    for themselves, as surrogates."""
+    environment = {name: value for name, value in dict(os.environ, **environment).items()
+                   if value is not None}
     try:
         return subprocess.run([ROOT / "scripts/run-win32", *command], cwd=cwd, capture_output=True,
-                              text=True, check=False, env=dict(os.environ, **environment),
+                              text=True, errors="surrogateescape", check=False, env=environment,
                               timeout=seconds_left(900))
     except subprocess.TimeoutExpired as expired:
         return subprocess.CompletedProcess(expired.cmd, None, "", "did not end\n")
@@ -293,10 +297,11 @@ class RunWin32Test(unittest.TestCase):
             raise RuntimeError(f"Wine does not start: {done.stderr}")
 
     def run_rows(self, rows):
-        """Runs each row, a command with its working folder and WINEPATH, at once with the others,
-        and gives what each did, in their order."""
-        def run(command, cwd, winepath):
-            return run_win32(*command, cwd=cwd, WINEPATH=winepath, PATH=self.path)
+        """Runs each row, a command with its working folder, WINEPATH and any other variables, at
+        once with the others, and gives what each did, in their order."""
+        def run(command, cwd, winepath, environment=None):
+            return run_win32(*command, cwd=cwd, WINEPATH=winepath, PATH=self.path,
+                             **(environment or {}))
 
         with concurrent.futures.ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
             return list(pool.map(lambda row: run(*row), rows))
@@ -318,6 +323,20 @@ class RunWin32Test(unittest.TestCase):
         (here / "sub").mkdir()
         (elsewhere / "sub").mkdir()
         shutil.copy(here / "exits.exe", elsewhere / "sub.exe")
+        # A folder whose name begins with a dash, and a cmd.exe of one's own that lacks its DLL.
+        for folder in (here, elsewhere):
+            (folder / "-d").mkdir()
+        shutil.copy(here / "exits.exe", here / "-d")
+        shutil.copy(here / "bin/helped.exe", elsewhere / "-d/needs.exe")
+        (elsewhere / "mine").mkdir()
+        shutil.copy(here / "bin/helped.exe", elsewhere / "mine/cmd.exe")
+        # A program beside a file of its name without ".exe", which Wine takes only if that is a
+        # program too.
+        for folder, text in (("noext", "status"), ("plain", "status.exe")):
+            (here / folder).mkdir()
+            shutil.copy(here / "exits.exe", here / folder / "status.exe")
+            shutil.copy(here / "exits.exe", here / folder / "status")
+            (here / folder / text).write_text("text\n")
         windows = "Z:" + str(here).replace("/", "\\")
         exits = lambda status: [str(status)]
         cmd = lambda status: ["/c", f"exit {status}"]
@@ -345,6 +364,9 @@ class RunWin32Test(unittest.TestCase):
             (f"{windows}\\nosuch\\..\\exits.exe", elsewhere, "", exits),
             ("sub", elsewhere, "", exits),
             ("./sub", elsewhere, "", exits),
+            ("-d/exits.exe", here, "", exits),
+            ("status", here / "noext", "", exits),
+            ("status", here / "plain", "", exits),
             ("bin/helped.exe", here, "", exits),
             (str(here / "bin/helped.exe"), elsewhere, str(elsewhere / "dlls"), exits),
             ("cmd", here, "", cmd),
@@ -357,6 +379,7 @@ class RunWin32Test(unittest.TestCase):
         for (program, cwd, winepath, _, status), done in zip(rows, ran):
             with self.subTest(program=program, cwd=cwd.name, winepath=winepath, status=status):
                 self.assertEqual((done.returncode, script_lines(done)), (status, []), done.stderr)
+                self.assertNotIn("objdump", done.stderr)
 
         # What such a program writes to standard error passes as it is, and the script adds nothing.
         ran = self.run_rows([(["cmd", "/c", f"echo its own line>&2& exit {status}"], here, "")
@@ -378,6 +401,9 @@ class RunWin32Test(unittest.TestCase):
             ("cmdx", here, ""),
             ("exits.", here, ""),
             ("exits ", here, ""),
+            (" exits", here, ""),
+            ("-d/nosuch.exe", here, ""),
+            ("-d/exits", here, ""),
             ("./exits", here, ""),
             ("./exit.exe", here, ""),
             ("./EXITS", here, ""),
@@ -407,26 +433,105 @@ class RunWin32Test(unittest.TestCase):
                                  [f"run-win32: {program} is a folder, not a program"])
 
         # A program that is there but cannot start is not named as missing, but as it was given;
-        # its DLLs are, where Windows looks for them, also for a DLL that Windows finds.
+        # its DLLs are, where Windows looks for them, also for a DLL that Windows finds. Wine looks
+        # for a bare name in the folders of WINEPATH before its own.
         shutil.copy(win32_program("UNSTARTABLE", "tax_return.exe").parent / "tamodata.dll",
                     elsewhere)
         alone = ["  tamodata.dll, needed by alone.exe"]
-        unstartable = (("./alone.exe", here, alone),
-                       ("./ALONE.EXE", here, alone),
-                       ("alone", here, alone),
-                       (f"{windows}\\alone.exe", here, alone),
-                       (str(here / "alone.exe"), elsewhere, [
+        helper = lambda program: [f"  status_helper.dll, needed by {program}"]
+        unstartable = (("./alone.exe", here, "", alone),
+                       ("./ALONE.EXE", here, "", alone),
+                       ("alone", here, "", alone),
+                       (f"{windows}\\alone.exe", here, "", alone),
+                       (str(here / "alone.exe"), elsewhere, "", [
                            f"  {dll}, needed by tamodata.dll"
                            for dll in ("libgcc_s_dw2-1.dll", "libstdc++-6.dll", "tamoutil.dll")]),
-                       (str(here / "bin/helped.exe"), elsewhere,
-                        ["  status_helper.dll, needed by helped.exe"]))
-        ran = self.run_rows([([program, "3"], cwd, "") for program, cwd, _ in unstartable])
-        for (program, cwd, dlls), done in zip(unstartable, ran):
-            with self.subTest(program=program, cwd=cwd.name):
+                       (str(here / "bin/helped.exe"), elsewhere, "", helper("helped.exe")),
+                       ("-d/needs.exe", elsewhere, "", helper("needs.exe")),
+                       ("cmd", elsewhere, str(elsewhere / "mine"), helper("cmd.exe")))
+        ran = self.run_rows([([program, "3"], cwd, winepath)
+                             for program, cwd, winepath, _ in unstartable])
+        for (program, cwd, winepath, dlls), done in zip(unstartable, ran):
+            with self.subTest(program=program, cwd=cwd.name, winepath=winepath):
                 self.assertEqual(done.returncode, 53, done.stderr)
                 self.assertEqual(script_lines(done)[-1 - len(dlls):], [
                     f"run-win32: {program} cannot start; these DLLs are neither beside it nor in "
                     "Wine's system folder:", *dlls])
+
+    def test_a_file_that_is_no_windows_program_or_dll_is_named_so(self):
+        here = scratch_copy(self)
+        (here / "text.exe").write_text("text\n")
+        (here / "empty.exe").write_bytes(b"")
+        # A program beside a DLL of the name that it needs, which is text, or for 64-bit Windows.
+        for folder in ("textdll", "dll64"):
+            (here / folder).mkdir()
+            shutil.copy(win32_program("HELPED_EXIT_STATUS", "helped_exit_status.exe"),
+                        here / folder / "helped.exe")
+        (here / "textdll/status_helper.dll").write_text("text\n")
+        (here / "helper64.c").write_text("int status_of;\n")
+        subprocess.run(["clang", "--target=x86_64-pc-windows-msvc", "-shared", "-fuse-ld=lld",
+                        "-nostdlib", "-Wl,/noentry", "-o", here / "dll64/status_helper.dll",
+                        here / "helper64.c"], check=True)
+        # A program whose C runtime comes from API sets, which Wine resolves without files.
+        shutil.copy(win32_program("API_SET_EXIT_STATUS", "api_set_exit_status.exe"),
+                    here / "ucrt.exe")
+        no_dll = lambda folder: [
+            f"run-win32: {here}/{folder}/status_helper.dll is not a 32-bit Windows DLL"]
+
+        rows = ((["./text.exe"], 1, ["run-win32: ./text.exe is not a 32-bit Windows program"]),
+                (["./empty.exe", "3"], 1,
+                 ["run-win32: ./empty.exe is not a 32-bit Windows program"]),
+                (["text"], 1, ["run-win32: text is not a 32-bit Windows program"]),
+                (["textdll/helped.exe", "3"], 53, no_dll("textdll")),
+                (["dll64/helped.exe", "3"], 53, no_dll("dll64")),
+                *((["./ucrt.exe", str(status)], status, []) for status in (1, 3, 53)))
+        ran = self.run_rows([(command, here, "") for command, _, _ in rows])
+        for (command, status, lines), done in zip(rows, ran):
+            with self.subTest(command=command):
+                self.assertEqual((done.returncode, script_lines(done)), (status, lines),
+                                 done.stderr)
+                self.assertNotIn("objdump", done.stderr)
+
+    def test_names_and_arguments_reach_wine_as_under_a_utf8_locale(self):
+        here = scratch_copy(self)
+        shutil.copy(win32_program("EXIT_STATUS", "exit_status.exe"), here / "Grüße.exe")
+        unset = {name: None for name in os.environ if name == "LANG" or name.startswith("LC_")}
+        # The caller's locale, and what the program sees of it: a C or POSIX one, or none, becomes
+        # C.UTF-8; any other is kept. Each but the last is installed.
+        utf8 = {"LC_CTYPE": "C.UTF-8"}
+        cases = (({}, utf8),
+                 ({"LANG": "C"}, {"LANG": "C", **utf8}),
+                 ({"LANG": "POSIX"}, {"LANG": "POSIX", **utf8}),
+                 ({"LANG": "C.UTF-8", "LC_CTYPE": "POSIX"}, {"LANG": "C.UTF-8", **utf8}),
+                 ({"LC_ALL": "C"}, {"LC_ALL": "C.UTF-8"}),
+                 ({"LC_ALL": "POSIX", "LANG": "C.UTF-8"}, {"LC_ALL": "C.UTF-8", "LANG": "C.UTF-8"}),
+                 ({"LANG": "C.UTF-8"}, {"LANG": "C.UTF-8"}),
+                 ({"LANG": "C.utf8"}, {"LANG": "C.utf8"}),
+                 ({"LC_ALL": "C.UTF-8", "LANG": "C"}, {"LC_ALL": "C.UTF-8", "LANG": "C"}),
+                 ({"LANG": "de_DE.ISO-8859-1"}, {"LANG": "de_DE.ISO-8859-1"}))
+
+        def locale_of(done):
+            pairs = (line.split("=", 1) for line in done.stdout.splitlines() if "=" in line)
+            return {name: value for name, value in pairs
+                    if name == "LANG" or name.startswith("LC_")}
+
+        ran = self.run_rows([(["cmd", "/c", "set"], here, "", dict(unset, **caller))
+                             for caller, _ in cases])
+        for (caller, seen), done in zip(cases, ran):
+            with self.subTest(caller=caller):
+                self.assertEqual(locale_of(done), seen, done.stderr)
+
+        # Under each installed one, a name and an argument arrive whole; cmd writes to a pipe in
+        # the Windows code page, 1252.
+        umlauts = ((["./Grüße.exe", "7"], 7, ""), (["cmd", "/c", "echo", "Grüße"], 0,
+                                                   "Gr\udcfc\udcdfe\n"))
+        rows = [(caller, *command) for caller, _ in cases[:-1] for command in umlauts]
+        ran = self.run_rows([(command, here, "", dict(unset, **caller))
+                             for caller, command, _, _ in rows])
+        for (caller, command, status, output), done in zip(rows, ran):
+            with self.subTest(caller=caller, command=command):
+                self.assertEqual((done.returncode, done.stdout, script_lines(done)),
+                                 (status, output, []), done.stderr)
 
     def test_a_first_run_says_where_it_prepares_wine_and_when_it_tries_again(self):
         root = scratch_runner(self.addCleanup)
@@ -512,9 +617,10 @@ class WineOfItsOwnTest(unittest.TestCase):
 
         # A server of the prefix that runs without Wine's services, as one that is about to end or
         # was left by another run: the script's output closes when it ends, and holds only what
-        # the program wrote.
+        # the program wrote, and what the emulator may write of it.
         end_wine(root)
         subprocess.run([root / "usr/lib/wine/wineserver", "-p10"], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                        env=dict(os.environ, WINEPREFIX=str(root / "prefix")))
         ended = []
         with start_win32("cmd", "/c", "echo written", root=root) as started:
@@ -524,7 +630,9 @@ class WineOfItsOwnTest(unittest.TestCase):
             output = started.stdout.read(), started.stderr.read()
             closed = time.monotonic()
             waiter.join()
-        self.assertEqual((ended[0][0], *output), (0, "written\n", ""))
+        done = subprocess.CompletedProcess(started.args, ended[0][0], *output)
+        self.assertEqual((done.returncode, done.stdout, script_lines(done)), (0, "written\n", []),
+                         done.stderr)
         self.assertLess(closed - ended[0][1], 2)
 
         # A prefix that is gone, while the mark that it was prepared stays, is prepared again.
