@@ -649,8 +649,9 @@ class WineOfItsOwnTest(unittest.TestCase):
         shutil.copy(win32_program("HELPED_EXIT_STATUS", "helped_exit_status.exe"), path / "cmd.exe")
         done = run_win32("cmd", "/c", "exit 5", cwd=root, WINEPATH=str(path),
                          WIN32_RUNNER_DIR=str(root))
-        self.assertEqual(done.returncode, 53, done.stderr)
-        self.assertNotRegex(done.stderr, "given up|does not start")
+        self.assertEqual((done.returncode, script_lines(done)), (53, [
+            "run-win32: cmd cannot start; these DLLs are neither beside it nor in Wine's system "
+            "folder:", "  status_helper.dll, needed by cmd.exe"]), done.stderr)
 
         # Once the test has ended, no Wine is left in its folder.
         owner.doCleanups()
