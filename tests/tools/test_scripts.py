@@ -229,16 +229,25 @@ def run_win32(*command, cwd=None, **environment):
         return subprocess.CompletedProcess(expired.cmd, None, "", "did not end\n")
 
 
-def wine_processes(root):
-    """The processes of the Wine that run-win32 keeps in `root`, its server among them: their
-    command lines by their ids."""
-    mark = f"WINEPREFIX={root}/prefix".encode()
+def processes(chosen):
+    """The command lines, by their ids, of the processes whose folder in /proc is `chosen`."""
     found = {}
     for entry in Path("/proc").iterdir():
         with contextlib.suppress(OSError):
-            if entry.name.isdigit() and mark in (entry / "environ").read_bytes().split(b"\0"):
+            if entry.name.isdigit() and chosen(entry):
                 found[int(entry.name)] = (entry / "cmdline").read_bytes().replace(b"\0", b" ")
     return {pid: line.decode(errors="replace").strip() for pid, line in found.items()}
+
+
+def wine_processes(root):
+    """The processes of the Wine that run-win32 keeps in `root`, its server among them."""
+    mark = f"WINEPREFIX={root}/prefix".encode()
+    return processes(lambda entry: mark in (entry / "environ").read_bytes().split(b"\0"))
+
+
+def preparing(root):
+    """What run-win32 says when it prepares Wine in `root`."""
+    return f"run-win32: preparing Wine, once, in {root}; its log is {root}/start.log"
 
 
 def wait_for(condition, seconds):
@@ -537,8 +546,7 @@ class RunWin32Test(unittest.TestCase):
         root = scratch_runner(self.addCleanup)
         done = run_win32("cmd", "/c", "exit", WIN32_RUNNER_DIR=str(root), PATH=self.path)
         self.assertEqual(done.returncode, 0, done.stderr)
-        self.assertEqual(script_lines(done), [
-            f"run-win32: preparing Wine, once, in {root}; its log is {root}/start.log"])
+        self.assertEqual(script_lines(done), [preparing(root)])
         # Each step that the time limit gave up is said, whatever else hung.
         for step in ("preparing", "starting"):
             self.assertIn(f"run-win32: {step} Wine was given up; trying again",
@@ -555,54 +563,59 @@ STUBS = {Path(name).name for name in STUBBED}
 class WineOfItsOwnTest(unittest.TestCase):
     """run-win32 with a Wine of each test's own, which it prepares in a scratch folder."""
 
-    def preparing(self, root):
-        return f"run-win32: preparing Wine, once, in {root}; its log is {root}/start.log"
-
     def test_ctrl_c_ends_each_step_with_its_wine_and_the_next_run_finishes_it(self):
         root = scratch_runner(self.addCleanup)
 
-        def interrupt(shown, *command, stdin=subprocess.DEVNULL):
-            """Runs the command until a process of its Wine runs a command line that ends with
-            `shown`, then sends Ctrl-C; gives the ids of those processes."""
+        def of_wine(words):
+            return lambda started: [pid for pid, line in wine_processes(root).items()
+                                    if words in line]
+
+        def of_script(words):
+            return lambda started: [pid for pid, line in processes(
+                lambda entry: os.getpgid(int(entry.name)) == started.pid).items() if words in line]
+
+        def interrupt(step, *command, stdin=subprocess.DEVNULL):
+            """Runs the command until `step` gives the ids of the processes of the step that it
+            waits for, then sends Ctrl-C; gives those ids."""
             started = start_win32(*command, root=root, stdin=stdin)
             self.addCleanup(started.communicate)
             self.addCleanup(started.kill)
-            step = lambda: [pid for pid, line in wine_processes(root).items()
-                            if line.endswith(shown)]
-            self.assertTrue(wait_for(step, seconds_left(300)), f"{shown} does not start")
-            pids = step()
+            self.assertTrue(wait_for(lambda: step(started), seconds_left(300)),
+                            f"{command} does not reach its step")
+            pids = step(started)
             os.killpg(started.pid, signal.SIGINT)
             try:
                 _, stderr = started.communicate(timeout=10)
             except subprocess.TimeoutExpired:
-                self.fail(f"{command} goes on after Ctrl-C at {shown}")
+                self.fail(f"{command} goes on after Ctrl-C at {pids}")
             self.assertEqual(started.returncode, -signal.SIGINT, stderr)
             return pids
 
         # Preparing Wine: the preparation ends with its Wine, and the next run prepares it again.
-        interrupt(" wineboot --init", "cmd", "/c", "exit")
+        interrupt(of_wine(" wineboot --init"), "cmd", "/c", "exit")
         self.assertTrue(wait_for(lambda: not wine_processes(root), 5), wine_processes(root))
         done = run_win32("cmd", "/c", "exit", WIN32_RUNNER_DIR=str(root))
-        self.assertEqual((done.returncode, script_lines(done)), (0, [self.preparing(root)]),
+        self.assertEqual((done.returncode, script_lines(done)), (0, [preparing(root)]),
                          done.stderr)
         # Starting Wine: the start ends with the Wine that it started.
         end_wine(root)
-        interrupt(" cmd /c exit", str(win32_program("EXIT_STATUS", "exit_status.exe")), "7")
+        interrupt(of_wine(" cmd /c exit"), str(win32_program("EXIT_STATUS", "exit_status.exe")),
+                  "7")
         self.assertTrue(wait_for(lambda: not wine_processes(root), 5), wine_processes(root))
-        # The program, which waits for its standard input, ends with it.
+        # The program, which waits for its standard input, and the lookup after a status of 1 end
+        # with it.
         read, write = os.pipe()
         self.addCleanup(os.close, write)
         with open(read) as held:
-            pids = interrupt(" cmd /c set /p x=", "cmd", "/c", "set /p x=", stdin=held)
-        self.assertTrue(wait_for(lambda: not set(pids) & set(wine_processes(root)), 5))
+            program = interrupt(of_wine(" cmd /c set /p x="), "cmd", "/c", "set /p x=",
+                                stdin=held)
+        lookup = interrupt(of_wine(" winepath -u -- "), "cmd", "/c", "exit 1")
+        for pids in (program, lookup):
+            self.assertTrue(wait_for(lambda: not set(pids) & set(wine_processes(root)), 5))
         # Waiting for another run's preparation.
         with open(root / "lock", "w") as lock:
             fcntl.flock(lock, fcntl.LOCK_EX)
-            with start_win32("cmd", "/c", "exit", root=root) as started:
-                time.sleep(1)
-                os.killpg(started.pid, signal.SIGINT)
-                started.communicate(timeout=10)
-            self.assertEqual(started.returncode, -signal.SIGINT)
+            interrupt(of_script("flock 9"), "cmd", "/c", "exit")
         done = run_win32("cmd", "/c", "exit", WIN32_RUNNER_DIR=str(root))
         self.assertEqual((done.returncode, script_lines(done)), (0, []), done.stderr)
 
@@ -612,7 +625,7 @@ class WineOfItsOwnTest(unittest.TestCase):
         self.addCleanup(owner.doCleanups)
         root = scratch_runner(owner.addCleanup)
         done = run_win32("cmd", "/c", "exit", WIN32_RUNNER_DIR=str(root))
-        self.assertEqual((done.returncode, script_lines(done)), (0, [self.preparing(root)]),
+        self.assertEqual((done.returncode, script_lines(done)), (0, [preparing(root)]),
                          done.stderr)
 
         # A server of the prefix that runs without Wine's services, as one that is about to end or
@@ -640,7 +653,7 @@ class WineOfItsOwnTest(unittest.TestCase):
         shutil.rmtree(root / "prefix")
         done = run_win32("cmd", "/c", "echo written", WIN32_RUNNER_DIR=str(root))
         self.assertEqual((done.returncode, done.stdout, script_lines(done)),
-                         (0, "written\n", [self.preparing(root)]), done.stderr)
+                         (0, "written\n", [preparing(root)]), done.stderr)
 
         # Wine starts as it is, whatever WINEPATH the program is given; here, a cmd.exe that cannot
         # start for want of its DLL, which the program then is.
@@ -694,14 +707,12 @@ class PreparingWineTest(unittest.TestCase):
                 home = scratch_copy(self)
                 runner = home / ".cache/tamodata-win32"
                 self.addCleanup(end_wine, runner)
-                preparing = (f"run-win32: preparing Wine, once, in {runner}; its log is "
-                             f"{runner}/start.log")
                 done = run_test_script(self, *first, home=home)
                 self.assertEqual(done.returncode, 0, done.stderr)
                 # The Windows tests come last, and the line stands just before them.
                 steps = build * (len(first) or 3)
                 self.assertEqual(script_lines(done, STUBS), [
-                    "setup", "format", *steps[:-1], preparing, "ctest", "test-package"])
+                    "setup", "format", *steps[:-1], preparing(runner), "ctest", "test-package"])
                 # Once it is prepared, nothing more is said.
                 done = run_test_script(self, *first, home=home)
                 self.assertEqual(done.returncode, 0, done.stderr)
