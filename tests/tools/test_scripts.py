@@ -188,14 +188,14 @@ class ScriptLinesTest(unittest.TestCase):
 
 
 def hanging_wine(add_cleanup):
-    """A folder for the front of PATH whose `timeout` gives up at once the first start of each Wine
-    command in each prefix, its first preparation and its first start, as when it hangs. Each such
-    give-up leaves a step one attempt fewer, so only the tests of run-win32 take it, where Wine is
-    prepared once. It is removed through `add_cleanup`."""
+    """A folder for the front of PATH whose `timeout` gives up at once the first start of each of
+    Wine's programs in each prefix, its first preparation and its first start, as when it hangs.
+    Each such give-up leaves a step one attempt fewer, so only the tests of run-win32 take it, where
+    Wine is prepared once. It is removed through `add_cleanup`."""
     tools = scratch_folder(add_cleanup)
     (tools / "timeout").write_text(
         "#!/bin/sh\n"
-        'case $3 in */wine-preloader)\n'
+        'case $3$5 in */wine-preloader*\\\\wineboot.exe | */wine-preloader*\\\\cmd.exe)\n'
         f'  mark="{tools}/$(printf "%s %s" "$WINEPREFIX" "$5" | cksum | cut -d" " -f1)"\n'
         '  [ -e "$mark" ] || { : >"$mark"; exit 137; } ;;\n'
         "esac\n"
@@ -204,27 +204,30 @@ def hanging_wine(add_cleanup):
     return tools
 
 
+# A run of run-win32 takes this many seconds at the most, with its program: three tries of each step
+# of Wine's start, each with its time limit and the end of what it left, take up to 735 s to
+# prepare Wine and 555 s to start it, and the lookup of a name up to 60 s more.
+RUN_SECONDS = 1500
 # CTest stops a test of Wine after this many seconds, and the test stops what it runs a minute
 # before, so that it says which run did not end.
 DEADLINE = time.monotonic() + int(os.environ.get("WINE_TEST_SECONDS", 1800)) - 60
 
 
-def seconds_left(most):
+def seconds_left(most=RUN_SECONDS):
     """Seconds to wait for a run: `most`, or what is left before the deadline if that is less."""
     return max(1, min(most, DEADLINE - time.monotonic()))
 
 
 def run_win32(*command, cwd=None, **environment):
     """Runs scripts/run-win32 with the environment changed as given, None removing a variable; one
-    that does not end within 15 minutes ends with status None. With each step of Wine's start tried
-    three times, preparing and starting Wine take 12 at the most. Bytes that are not UTF-8 stand
-    for themselves, as surrogates."""
+    that does not end in time ends with status None. Bytes that are not UTF-8 stand for
+    themselves, as surrogates."""
     environment = {name: value for name, value in dict(os.environ, **environment).items()
                    if value is not None}
     try:
         return subprocess.run([ROOT / "scripts/run-win32", *command], cwd=cwd, capture_output=True,
                               text=True, errors="surrogateescape", check=False, env=environment,
-                              timeout=seconds_left(900))
+                              timeout=seconds_left())
     except subprocess.TimeoutExpired as expired:
         return subprocess.CompletedProcess(expired.cmd, None, "", "did not end\n")
 
@@ -280,6 +283,14 @@ def start_win32(*command, root, **options):
                             env=dict(os.environ, WIN32_RUNNER_DIR=str(root)), **options)
 
 
+def finish(started, root):
+    """Ends a run that `start_win32` started, its group and the Wine in `root`, and reaps it."""
+    with contextlib.suppress(ProcessLookupError):
+        os.killpg(started.pid, signal.SIGKILL)
+    end_wine(root)
+    started.communicate(timeout=30)
+
+
 def scratch_runner(add_cleanup):
     """A scratch folder for run-win32's Wine, whose processes are ended through `add_cleanup`
     before it is removed: Wine's server outlives its last program, and writes into the folder."""
@@ -294,6 +305,13 @@ def win32_program(variable, name):
     if not program.is_file():
         raise FileNotFoundError(f"{program} is missing; build the win32 preset first")
     return program
+
+
+def own_wine_programs(folder):
+    """Puts a cmd.exe, a wineboot.exe and a winepath.exe of one's own in `folder`, each a program
+    that cannot start for want of its DLL."""
+    for name in ("cmd.exe", "wineboot.exe", "winepath.exe"):
+        shutil.copy(win32_program("HELPED_EXIT_STATUS", "helped_exit_status.exe"), folder / name)
 
 
 class RunWin32Test(unittest.TestCase):
@@ -339,6 +357,9 @@ class RunWin32Test(unittest.TestCase):
         shutil.copy(here / "bin/helped.exe", elsewhere / "-d/needs.exe")
         (elsewhere / "mine").mkdir()
         shutil.copy(here / "bin/helped.exe", elsewhere / "mine/cmd.exe")
+        # Wine's own programs, of one's own, which the script does not call.
+        (here / "own").mkdir()
+        own_wine_programs(here / "own")
         # A program beside a file of its name without ".exe", which Wine takes only if that is a
         # program too.
         for folder, text in (("noext", "status"), ("plain", "status.exe")):
@@ -377,6 +398,7 @@ class RunWin32Test(unittest.TestCase):
             ("status", here / "noext", "", exits),
             ("status", here / "plain", "", exits),
             ("bin/helped.exe", here, "", exits),
+            (str(here / "exits.exe"), here / "own", str(here / "own"), exits),
             (str(here / "bin/helped.exe"), elsewhere, str(elsewhere / "dlls"), exits),
             ("cmd", here, "", cmd),
             ("CMD.EXE", here, "", cmd),
@@ -423,7 +445,9 @@ class RunWin32Test(unittest.TestCase):
             (str(here / "EXITS"), elsewhere, ""),
             (f"{windows}\\exits", elsewhere, ""),
             (f"{windows}\\exit.exe", elsewhere, ""),
-            ("C:\\windows\\cmd.exe", here, ""))
+            ("C:\\windows\\cmd.exe", here, ""),
+            ("nosuch", here / "own", ""),
+            ("nosuch", here, str(here / "own")))
         ran = self.run_rows([([program, "3"], cwd, winepath) for program, cwd, winepath in missing])
         for (program, cwd, winepath), done in zip(missing, ran):
             with self.subTest(program=program, cwd=cwd.name, winepath=winepath):
@@ -477,6 +501,12 @@ class RunWin32Test(unittest.TestCase):
             shutil.copy(win32_program("HELPED_EXIT_STATUS", "helped_exit_status.exe"),
                         here / folder / "helped.exe")
         (here / "textdll/status_helper.dll").write_text("text\n")
+        # A DLL under a name without ".exe", alone and beside a program of that name.
+        shutil.copy(win32_program("STATUS_HELPER", "status_helper.dll"), here / "helper.dll")
+        for folder in ("dllonly", "dllbeside"):
+            (here / folder).mkdir()
+            shutil.copy(here / "helper.dll", here / folder / "helper")
+        shutil.copy(win32_program("EXIT_STATUS", "exit_status.exe"), here / "dllbeside/helper.exe")
         (here / "helper64.c").write_text("int status_of;\n")
         subprocess.run(["clang", "--target=x86_64-pc-windows-msvc", "-shared", "-fuse-ld=lld",
                         "-nostdlib", "-Wl,/noentry", "-o", here / "dll64/status_helper.dll",
@@ -487,16 +517,22 @@ class RunWin32Test(unittest.TestCase):
         no_dll = lambda folder: [
             f"run-win32: {here}/{folder}/status_helper.dll is not a 32-bit Windows DLL"]
 
-        rows = ((["./text.exe"], 1, ["run-win32: ./text.exe is not a 32-bit Windows program"]),
-                (["./empty.exe", "3"], 1,
-                 ["run-win32: ./empty.exe is not a 32-bit Windows program"]),
-                (["text"], 1, ["run-win32: text is not a 32-bit Windows program"]),
-                (["textdll/helped.exe", "3"], 53, no_dll("textdll")),
-                (["dll64/helped.exe", "3"], 53, no_dll("dll64")),
-                *((["./ucrt.exe", str(status)], status, []) for status in (1, 3, 53)))
-        ran = self.run_rows([(command, here, "") for command, _, _ in rows])
-        for (command, status, lines), done in zip(rows, ran):
-            with self.subTest(command=command):
+        no_program = lambda name: [f"run-win32: {name} is not a 32-bit Windows program"]
+
+        rows = ((["./text.exe"], here, 1, no_program("./text.exe")),
+                (["./empty.exe", "3"], here, 1, no_program("./empty.exe")),
+                (["text"], here, 1, no_program("text")),
+                (["textdll/helped.exe", "3"], here, 53, no_dll("textdll")),
+                (["dll64/helped.exe", "3"], here, 53, no_dll("dll64")),
+                *((["./ucrt.exe", str(status)], here, status, []) for status in (1, 3, 53)),
+                # Wine takes a file without ".exe" only for a program, and a DLL for none.
+                (["./helper.dll", "3"], here, 1, no_program("./helper.dll")),
+                (["./helper", "3"], here / "dllonly", 1, no_program("./helper")),
+                (["helper", "3"], here / "dllonly", 1, ["run-win32: helper does not exist"]),
+                (["helper", "3"], here / "dllbeside", 3, []))
+        ran = self.run_rows([(command, cwd, "") for command, cwd, _, _ in rows])
+        for (command, cwd, status, lines), done in zip(rows, ran):
+            with self.subTest(command=command, cwd=cwd.name):
                 self.assertEqual((done.returncode, script_lines(done)), (status, lines),
                                  done.stderr)
                 self.assertNotIn("objdump", done.stderr)
@@ -505,8 +541,8 @@ class RunWin32Test(unittest.TestCase):
         here = scratch_copy(self)
         shutil.copy(win32_program("EXIT_STATUS", "exit_status.exe"), here / "Grüße.exe")
         unset = {name: None for name in os.environ if name == "LANG" or name.startswith("LC_")}
-        # The caller's locale, and what the program sees of it: a C or POSIX one, or none, becomes
-        # C.UTF-8; any other is kept. Each but the last is installed.
+        # The caller's locale, and what the program sees of it: a C or POSIX one, none, or one that
+        # is not installed, for which glibc takes C, becomes C.UTF-8; any other is kept.
         utf8 = {"LC_CTYPE": "C.UTF-8"}
         cases = (({}, utf8),
                  ({"LANG": "C"}, {"LANG": "C", **utf8}),
@@ -516,8 +552,14 @@ class RunWin32Test(unittest.TestCase):
                  ({"LC_ALL": "POSIX", "LANG": "C.UTF-8"}, {"LC_ALL": "C.UTF-8", "LANG": "C.UTF-8"}),
                  ({"LANG": "C.UTF-8"}, {"LANG": "C.UTF-8"}),
                  ({"LANG": "C.utf8"}, {"LANG": "C.utf8"}),
+                 ({"LANG": "C.UTF8"}, {"LANG": "C.UTF8"}),
                  ({"LC_ALL": "C.UTF-8", "LANG": "C"}, {"LC_ALL": "C.UTF-8", "LANG": "C"}),
-                 ({"LANG": "de_DE.ISO-8859-1"}, {"LANG": "de_DE.ISO-8859-1"}))
+                 ({"LANG": "C.UTF-9"}, {"LANG": "C.UTF-9", **utf8}),
+                 ({"LANG": "de_XX.UTF-8"}, {"LANG": "de_XX.UTF-8", **utf8}),
+                 ({"LANG": "C.UTF-8", "LC_CTYPE": "de_XX.UTF-8"}, {"LANG": "C.UTF-8", **utf8}),
+                 ({"LC_ALL": "en_XX.UTF-8"}, {"LC_ALL": "C.UTF-8"}),
+                 ({"LC_ALL": "en_XX.UTF-8", "LC_CTYPE": "C.UTF-8"},
+                  {"LC_ALL": "C.UTF-8", "LC_CTYPE": "C.UTF-8"}))
 
         def locale_of(done):
             pairs = (line.split("=", 1) for line in done.stdout.splitlines() if "=" in line)
@@ -530,17 +572,48 @@ class RunWin32Test(unittest.TestCase):
             with self.subTest(caller=caller):
                 self.assertEqual(locale_of(done), seen, done.stderr)
 
-        # Under each installed one, a name and an argument arrive whole; cmd writes to a pipe in
-        # the Windows code page, 1252.
+        # Under each, a name and an argument arrive whole; cmd writes to a pipe in the Windows code
+        # page, 1252.
         umlauts = ((["./Grüße.exe", "7"], 7, ""), (["cmd", "/c", "echo", "Grüße"], 0,
                                                    "Gr\udcfc\udcdfe\n"))
-        rows = [(caller, *command) for caller, _ in cases[:-1] for command in umlauts]
+        rows = [(caller, *command) for caller, _ in cases for command in umlauts]
         ran = self.run_rows([(command, here, "", dict(unset, **caller))
                              for caller, command, _, _ in rows])
         for (caller, command, status, output), done in zip(rows, ran):
             with self.subTest(caller=caller, command=command):
                 self.assertEqual((done.returncode, done.stdout, script_lines(done)),
                                  (status, output, []), done.stderr)
+
+    def test_a_name_with_a_character_that_windows_allows_in_no_name_is_named_so(self):
+        here = scratch_copy(self)
+        # Those characters, and their neighbours, which Windows allows.
+        forbidden = ('"', "*", "<", ">", "?", "|", "\x01", "\t", "\x1f")
+        allowed = ("!", "#", ")", "+", ";", "=", "@", "{", "}", " ", "\x7f")
+        for mark in (*forbidden, *allowed):
+            shutil.copy(win32_program("EXIT_STATUS", "exit_status.exe"), here / f"a{mark}b.exe")
+        holds = lambda name: [f"run-win32: {name} holds a character that Windows allows in no name"]
+        rows = [row for mark in forbidden for row in (
+                    (f"./a{mark}b.exe", 53, holds(f"./a{mark}b.exe")),
+                    (f"a{mark}b", 1, holds(f"a{mark}b")),
+                    (f"./n{mark}x.exe", 53, holds(f"./n{mark}x.exe")))]
+        rows += [row for mark in allowed for row in (
+                     (f"./a{mark}b.exe", 3, []),
+                     (f"./n{mark}x.exe", 53, [f"run-win32: ./n{mark}x.exe does not exist"]))]
+        ran = self.run_rows([([program, "3"], here, "") for program, _, _ in rows])
+        for (program, status, lines), done in zip(rows, ran):
+            with self.subTest(program=program):
+                self.assertEqual((done.returncode, script_lines(done)), (status, lines),
+                                 done.stderr)
+
+    def test_a_relative_runner_folder_is_taken_from_the_working_folder(self):
+        cache = os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache"
+        root = Path(os.environ.get("WIN32_RUNNER_DIR") or Path(cache) / "tamodata-win32").absolute()
+        rows = ((root.name, root.parent), (f"./{root.name}/", root.parent), (".", root))
+        ran = self.run_rows([(["cmd", "/c", "exit 3"], cwd, "", {"WIN32_RUNNER_DIR": folder})
+                             for folder, cwd in rows])
+        for (folder, cwd), done in zip(rows, ran):
+            with self.subTest(folder=folder):
+                self.assertEqual((done.returncode, script_lines(done)), (3, []), done.stderr)
 
     def test_a_first_run_says_where_it_prepares_wine_and_when_it_tries_again(self):
         root = scratch_runner(self.addCleanup)
@@ -560,93 +633,182 @@ STUBBED = ("scripts/setup", "scripts/format", "scripts/test-package", "tools/cma
 STUBS = {Path(name).name for name in STUBBED}
 
 
+def run_timing_output(command, root):
+    """Runs scripts/run-win32 with its Wine in `root`; gives what it did, and how many seconds its
+    output stayed open after it ended."""
+    started = start_win32(*command, root=root)
+    ended = []
+    waiter = threading.Thread(target=lambda: ended.append((started.wait(), time.monotonic())))
+    waiter.start()
+    try:
+        output = started.communicate(timeout=seconds_left())
+        closed = time.monotonic()
+    except subprocess.TimeoutExpired:
+        finish(started, root)
+        raise
+    finally:
+        waiter.join(30)
+    return subprocess.CompletedProcess(started.args, ended[0][0], *output), closed - ended[0][1]
+
+
 class WineOfItsOwnTest(unittest.TestCase):
     """run-win32 with a Wine of each test's own, which it prepares in a scratch folder."""
 
-    def test_ctrl_c_ends_each_step_with_its_wine_and_the_next_run_finishes_it(self):
-        root = scratch_runner(self.addCleanup)
+    def prepared_runner(self, add_cleanup=None):
+        """A scratch folder for run-win32's Wine, prepared by a first run."""
+        root = scratch_runner(add_cleanup or self.addCleanup)
+        done = run_win32("cmd", "/c", "exit", WIN32_RUNNER_DIR=str(root))
+        self.assertEqual((done.returncode, script_lines(done)), (0, [preparing(root)]),
+                         done.stderr)
+        return root
 
-        def of_wine(words):
-            return lambda started: [pid for pid, line in wine_processes(root).items()
-                                    if words in line]
+    def test_an_interrupt_ends_each_step_with_what_it_started_and_the_next_run_finishes_it(self):
+        root = scratch_runner(self.addCleanup)
+        slow = str(win32_program("SLOW_EXIT_STATUS", "slow_exit_status.exe"))
+
+        def of_wine(words, count=1):
+            def found(started):
+                pids = [pid for pid, line in wine_processes(root).items() if words in line]
+                return pids if len(pids) >= count else []
+            return found
 
         def of_script(words):
             return lambda started: [pid for pid, line in processes(
                 lambda entry: os.getpgid(int(entry.name)) == started.pid).items() if words in line]
 
-        def interrupt(step, *command, stdin=subprocess.DEVNULL):
+        # Ctrl-C, which reaches the whole group, and INT or TERM to the script alone.
+        ctrl_c, int_alone, term_alone = (signal.SIGINT, True), (signal.SIGINT, False), (
+            signal.SIGTERM, False)
+
+        def interrupt(step, kind, *command, stdin=subprocess.DEVNULL):
             """Runs the command until `step` gives the ids of the processes of the step that it
-            waits for, then sends Ctrl-C; gives those ids."""
+            waits for, then interrupts it as `kind` says; gives those ids, once they are gone, and
+            what the run wrote to its standard output."""
+            signum, to_group = kind
             started = start_win32(*command, root=root, stdin=stdin)
-            self.addCleanup(started.communicate)
-            self.addCleanup(started.kill)
+            self.addCleanup(finish, started, root)
             self.assertTrue(wait_for(lambda: step(started), seconds_left(300)),
                             f"{command} does not reach its step")
             pids = step(started)
-            os.killpg(started.pid, signal.SIGINT)
+            (os.killpg if to_group else os.kill)(started.pid, signum)
             try:
-                _, stderr = started.communicate(timeout=10)
+                stdout, stderr = started.communicate(timeout=10)
             except subprocess.TimeoutExpired:
-                self.fail(f"{command} goes on after Ctrl-C at {pids}")
-            self.assertEqual(started.returncode, -signal.SIGINT, stderr)
-            return pids
+                self.fail(f"{command} goes on after {signum!r} at {pids}")
+            self.assertEqual(started.returncode, -signum, stderr)
+            self.assertTrue(wait_for(lambda: not set(pids) & set(wine_processes(root)), 5),
+                            f"{command} leaves {pids} after {signum!r}")
+            return stdout
 
-        # Preparing Wine: the preparation ends with its Wine, and the next run prepares it again.
-        interrupt(of_wine(" wineboot --init"), "cmd", "/c", "exit")
-        self.assertTrue(wait_for(lambda: not wine_processes(root), 5), wine_processes(root))
-        done = run_win32("cmd", "/c", "exit", WIN32_RUNNER_DIR=str(root))
-        self.assertEqual((done.returncode, script_lines(done)), (0, [preparing(root)]),
-                         done.stderr)
-        # Starting Wine: the start ends with the Wine that it started.
-        end_wine(root)
-        interrupt(of_wine(" cmd /c exit"), str(win32_program("EXIT_STATUS", "exit_status.exe")),
-                  "7")
-        self.assertTrue(wait_for(lambda: not wine_processes(root), 5), wine_processes(root))
-        # The program, which waits for its standard input, and the lookup after a status of 1 end
-        # with it.
+        # Preparing Wine: the preparation ends with its Wine, and the next run prepares it again,
+        # with Wine's own programs whatever the working folder holds.
+        for kind in (ctrl_c, term_alone):
+            interrupt(of_wine("system32\\wineboot.exe --init"), kind, "cmd", "/c", "exit")
+            self.assertTrue(wait_for(lambda: not wine_processes(root), 5), wine_processes(root))
+        here = scratch_folder(self.addCleanup)
+        own_wine_programs(here)
+        done = run_win32(slow, "0", "3", cwd=here, WIN32_RUNNER_DIR=str(root))
+        self.assertEqual((done.returncode, done.stdout, script_lines(done)),
+                         (3, "start\nend\n", [preparing(root)]), done.stderr)
+        # Starting Wine: the start ends with the Wine that it started; after it, Wine starts as it
+        # is from that working folder too.
+        for kind in (ctrl_c, term_alone):
+            end_wine(root)
+            interrupt(of_wine("system32\\cmd.exe /c exit"), kind, slow, "0", "7")
+            self.assertTrue(wait_for(lambda: not wine_processes(root), 5), wine_processes(root))
+        done = run_win32(slow, "0", "3", cwd=here, WIN32_RUNNER_DIR=str(root))
+        self.assertEqual((done.returncode, done.stdout, script_lines(done)),
+                         (3, "start\nend\n", []), done.stderr)
+        # The program ends with all that it started, whatever it does with Ctrl-C: one that waits
+        # for its standard input, and one that takes Ctrl-C as handled and has started a detached
+        # copy of itself.
         read, write = os.pipe()
         self.addCleanup(os.close, write)
         with open(read) as held:
-            program = interrupt(of_wine(" cmd /c set /p x="), "cmd", "/c", "set /p x=",
-                                stdin=held)
-        lookup = interrupt(of_wine(" winepath -u -- "), "cmd", "/c", "exit 1")
-        for pids in (program, lookup):
-            self.assertTrue(wait_for(lambda: not set(pids) & set(wine_processes(root)), 5))
+            interrupt(of_wine(" cmd /c set /p x="), ctrl_c, "cmd", "/c", "set /p x=", stdin=held)
+        for kind in (ctrl_c, int_alone, term_alone):
+            with self.subTest(kind=kind):
+                self.assertEqual(interrupt(of_wine("slow_exit_status.exe 60 5", 2), kind, slow,
+                                           "60", "5", "detached"), "start\n")
+        # The lookup after a status of 1.
+        for kind in (ctrl_c, term_alone):
+            interrupt(of_wine("system32\\winepath.exe -u -- "), kind, "cmd", "/c", "exit 1")
         # Waiting for another run's preparation.
         with open(root / "lock", "w") as lock:
             fcntl.flock(lock, fcntl.LOCK_EX)
-            interrupt(of_script("flock 9"), "cmd", "/c", "exit")
+            for kind in (ctrl_c, int_alone, term_alone):
+                interrupt(of_script("flock 9"), kind, "cmd", "/c", "exit")
         done = run_win32("cmd", "/c", "exit", WIN32_RUNNER_DIR=str(root))
         self.assertEqual((done.returncode, script_lines(done)), (0, []), done.stderr)
+
+    def test_a_start_tried_again_leaves_another_runs_program_to_its_end(self):
+        root = self.prepared_runner()
+        slow = str(win32_program("SLOW_EXIT_STATUS", "slow_exit_status.exe"))
+        program = start_win32(slow, "20", "5", root=root)
+        self.addCleanup(finish, program, root)
+        self.assertTrue(wait_for(lambda: any("slow_exit_status" in line
+                                             for line in wine_processes(root).values()), 120))
+        # Wine's services end, as in a crash, so the next run starts them, and its start hangs once;
+        # the server goes on under the program.
+        server = [pid for pid, line in wine_processes(root).items() if "wineserver" in line]
+        for pid, line in wine_processes(root).items():
+            if "services.exe" in line:
+                os.kill(pid, signal.SIGKILL)
+        done = run_win32("cmd", "/c", "exit 3", WIN32_RUNNER_DIR=str(root),
+                         PATH=path_with(hanging_wine(self.addCleanup)))
+        self.assertEqual((done.returncode, script_lines(done)), (3, []), done.stderr)
+        self.assertEqual([pid for pid, line in wine_processes(root).items()
+                          if "wineserver" in line], server)
+        self.assertIn("run-win32: starting Wine was given up; trying again",
+                      done.stderr.splitlines())
+        stdout, stderr = program.communicate(timeout=seconds_left())
+        self.assertEqual((program.returncode, stdout), (5, "start\nend\n"), stderr)
+
+    def test_a_run_within_a_minute_of_the_last_finds_wine_as_it_was(self):
+        root = self.prepared_runner()
+
+        def server_and_services():
+            return {pid: line for pid, line in wine_processes(root).items()
+                    if "wineserver" in line or "services.exe" in line}
+
+        done = run_win32("cmd", "/c", "exit 3", WIN32_RUNNER_DIR=str(root))
+        self.assertEqual((done.returncode, script_lines(done)), (3, []), done.stderr)
+        warm = server_and_services()
+        self.assertEqual(len(warm), 2, warm)
+        for gap in (2, 20, 50):
+            with self.subTest(gap=gap):
+                time.sleep(gap)
+                done = run_win32("cmd", "/c", "exit 3", WIN32_RUNNER_DIR=str(root))
+                self.assertEqual((done.returncode, script_lines(done), server_and_services()),
+                                 (3, [], warm), done.stderr)
+        # A server whose last program ended a minute and a half ago is about to end, so the next
+        # run ends it first and starts Wine anew, and no Wine process keeps the caller's output.
+        for idle, same in ((80, True), (100, False)):
+            with self.subTest(idle=idle):
+                os.utime(root / "used", (time.time() - idle,) * 2)
+                done, lag = run_timing_output(("cmd", "/c", "echo written"), root)
+                self.assertEqual((done.returncode, done.stdout, script_lines(done)),
+                                 (0, "written\n", []), done.stderr)
+                self.assertEqual(server_and_services() == warm, same, server_and_services())
+                self.assertLess(lag, 2)
 
     def test_no_wine_keeps_the_callers_output_path_or_folder(self):
         # The folder is ended with as at the end of a test.
         owner = unittest.TestCase()
         self.addCleanup(owner.doCleanups)
-        root = scratch_runner(owner.addCleanup)
-        done = run_win32("cmd", "/c", "exit", WIN32_RUNNER_DIR=str(root))
-        self.assertEqual((done.returncode, script_lines(done)), (0, [preparing(root)]),
-                         done.stderr)
+        root = self.prepared_runner(owner.addCleanup)
 
-        # A server of the prefix that runs without Wine's services, as one that is about to end or
-        # was left by another run: the script's output closes when it ends, and holds only what
-        # the program wrote, and what the emulator may write of it.
+        # A server of the prefix that runs without Wine's services, as one that was left by another
+        # run: the script's output closes when it ends, and holds only what the program wrote, and
+        # what the emulator may write of it.
         end_wine(root)
         subprocess.run([root / "usr/lib/wine/wineserver", "-p10"], check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                        env=dict(os.environ, WINEPREFIX=str(root / "prefix")))
-        ended = []
-        with start_win32("cmd", "/c", "echo written", root=root) as started:
-            waiter = threading.Thread(
-                target=lambda: ended.append((started.wait(), time.monotonic())))
-            waiter.start()
-            output = started.stdout.read(), started.stderr.read()
-            closed = time.monotonic()
-            waiter.join()
-        done = subprocess.CompletedProcess(started.args, ended[0][0], *output)
+        done, lag = run_timing_output(("cmd", "/c", "echo written"), root)
         self.assertEqual((done.returncode, done.stdout, script_lines(done)), (0, "written\n", []),
                          done.stderr)
-        self.assertLess(closed - ended[0][1], 2)
+        self.assertLess(lag, 2)
 
         # A prefix that is gone, while the mark that it was prepared stays, is prepared again.
         end_wine(root)
@@ -683,7 +845,7 @@ def run_test_script(test, *presets, home):
     environment = {name: value for name, value in os.environ.items()
                    if name not in ("WIN32_RUNNER_DIR", "XDG_CACHE_HOME")}
     return subprocess.run([folder / "scripts/test", *presets], capture_output=True, text=True,
-                          check=False, timeout=seconds_left(900),
+                          check=False, timeout=seconds_left(),
                           env=dict(environment, HOME=str(home), PATH=path_with(folder / "tools")))
 
 
