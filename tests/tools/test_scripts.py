@@ -694,7 +694,9 @@ class WineOfItsOwnTest(unittest.TestCase):
             try:
                 stdout, stderr = started.communicate(timeout=10)
             except subprocess.TimeoutExpired:
-                self.fail(f"{command} goes on after {signum!r} at {pids}")
+                left = processes(lambda entry: os.getsid(int(entry.name)) == started.pid)
+                self.fail(f"{command} goes on after {signum!r} at {pids}, with {left} and "
+                          f"{wine_processes(root)}")
             self.assertEqual(started.returncode, -signum, stderr)
             self.assertTrue(wait_for(lambda: not set(pids) & set(wine_processes(root)), 5),
                             f"{command} leaves {pids} after {signum!r}")
