@@ -510,7 +510,7 @@ class RunWin32Test(unittest.TestCase):
         (here / "helper64.c").write_text("int status_of;\n")
         subprocess.run(["clang", "--target=x86_64-pc-windows-msvc", "-shared", "-fuse-ld=lld",
                         "-nostdlib", "-Wl,/noentry", "-o", here / "dll64/status_helper.dll",
-                        here / "helper64.c"], check=True)
+                        here / "helper64.c"], check=True, timeout=60)
         # A program whose C runtime comes from API sets, which Wine resolves without files.
         shutil.copy(win32_program("API_SET_EXIT_STATUS", "api_set_exit_status.exe"),
                     here / "ucrt.exe")
@@ -687,7 +687,7 @@ class WineOfItsOwnTest(unittest.TestCase):
             signum, to_group = kind
             started = start_win32(*command, root=root, stdin=stdin)
             self.addCleanup(finish, started, root)
-            self.assertTrue(wait_for(lambda: step(started), seconds_left(300)),
+            self.assertTrue(wait_for(lambda: step(started), seconds_left()),
                             f"{command} does not reach its step")
             pids = step(started)
             (os.killpg if to_group else os.kill)(started.pid, signum)
@@ -749,7 +749,8 @@ class WineOfItsOwnTest(unittest.TestCase):
         program = start_win32(slow, "20", "5", root=root)
         self.addCleanup(finish, program, root)
         self.assertTrue(wait_for(lambda: any("slow_exit_status" in line
-                                             for line in wine_processes(root).values()), 120))
+                                             for line in wine_processes(root).values()),
+                                 seconds_left()))
         # Wine's services end, as in a crash, so the next run starts them, and its start hangs once;
         # the server goes on under the program.
         server = [pid for pid, line in wine_processes(root).items() if "wineserver" in line]
@@ -804,7 +805,7 @@ class WineOfItsOwnTest(unittest.TestCase):
         # run: the script's output closes when it ends, and holds only what the program wrote, and
         # what the emulator may write of it.
         end_wine(root)
-        subprocess.run([root / "usr/lib/wine/wineserver", "-p10"], check=True,
+        subprocess.run([root / "usr/lib/wine/wineserver", "-p10"], check=True, timeout=30,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                        env=dict(os.environ, WINEPREFIX=str(root / "prefix")))
         done, lag = run_timing_output(("cmd", "/c", "echo written"), root)
