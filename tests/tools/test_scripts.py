@@ -746,7 +746,8 @@ class WineOfItsOwnTest(unittest.TestCase):
     def test_a_start_tried_again_leaves_another_runs_program_to_its_end(self):
         root = self.prepared_runner()
         slow = str(win32_program("SLOW_EXIT_STATUS", "slow_exit_status.exe"))
-        program = start_win32(slow, "20", "5", root=root)
+        # A program that runs well past the next run, even on a busy machine.
+        program = start_win32(slow, "60", "5", root=root)
         self.addCleanup(finish, program, root)
         self.assertTrue(wait_for(lambda: any("slow_exit_status" in line
                                              for line in wine_processes(root).values()),
