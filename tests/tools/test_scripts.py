@@ -205,9 +205,10 @@ def hanging_wine(add_cleanup):
 
 
 # A run of run-win32 takes this many seconds at the most, with its program: three tries of each step
-# of Wine's start, each with its time limit and the end of what it left, take up to 735 s to
-# prepare Wine and 555 s to start it, and the lookup of a name up to 60 s more.
-RUN_SECONDS = 1500
+# of Wine's start, each with its time limit and the end of what it left, take up to 600 s to
+# prepare Wine and 360 s to start it, and the lookup of a name and the end of the run up to 70 s
+# more.
+RUN_SECONDS = 1200
 # CTest stops a test of Wine after this many seconds, and the test stops what it runs a minute
 # before, so that it says which run did not end.
 DEADLINE = time.monotonic() + int(os.environ.get("WINE_TEST_SECONDS", 1800)) - 60
