@@ -888,6 +888,9 @@ class PreparingWineTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
+    # Started in the background by a shell, these tests would hand on an ignored Ctrl-C to the runs
+    # that they interrupt, which could then not take it; a shell in a terminal does not.
+    signal.signal(signal.SIGINT, signal.default_int_handler)
     names = sys.argv[1:] or ["FormatTest", "SetupTest", "LintTest", "RunWin32UsageTest",
                              "ScriptLinesTest", "TestScriptTest"]
     unittest.main(argv=[sys.argv[0], *names])
