@@ -753,17 +753,19 @@ class WineOfItsOwnTest(unittest.TestCase):
         self.assertTrue(wait_for(lambda: any("slow_exit_status" in line
                                              for line in wine_processes(root).values()),
                                  seconds_left()))
+        def server():
+            return [pid for pid, line in wine_processes(root).items() if "wineserver" in line]
+
         # Wine's services end, as in a crash, so the next run starts them, and its start hangs once;
         # the server goes on under the program.
-        server = [pid for pid, line in wine_processes(root).items() if "wineserver" in line]
+        before = server()
         for pid, line in wine_processes(root).items():
             if "services.exe" in line:
                 os.kill(pid, signal.SIGKILL)
         done = run_win32("cmd", "/c", "exit 3", WIN32_RUNNER_DIR=str(root),
                          PATH=path_with(hanging_wine(self.addCleanup)))
         self.assertEqual((done.returncode, script_lines(done)), (3, []), done.stderr)
-        self.assertEqual([pid for pid, line in wine_processes(root).items()
-                          if "wineserver" in line], server)
+        self.assertEqual(server(), before)
         self.assertIn("run-win32: starting Wine was given up; trying again",
                       done.stderr.splitlines())
         stdout, stderr = program.communicate(timeout=seconds_left())
