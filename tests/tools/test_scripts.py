@@ -243,10 +243,13 @@ def processes(chosen):
     return {pid: line.decode(errors="replace").strip() for pid, line in found.items()}
 
 
-def wine_processes(root):
-    """The processes of the Wine that run-win32 keeps in `root`, its server among them."""
+def wine_processes(root, *words):
+    """The processes of the Wine that run-win32 keeps in `root`, its server among them; with
+    `words`, those whose command line holds one of them."""
     mark = f"WINEPREFIX={root}/prefix".encode()
-    return processes(lambda entry: mark in (entry / "environ").read_bytes().split(b"\0"))
+    found = processes(lambda entry: mark in (entry / "environ").read_bytes().split(b"\0"))
+    return {pid: line for pid, line in found.items()
+            if not words or any(word in line for word in words)}
 
 
 def preparing(root):
@@ -669,7 +672,7 @@ class WineOfItsOwnTest(unittest.TestCase):
 
         def of_wine(words, count=1):
             def found(started):
-                pids = [pid for pid, line in wine_processes(root).items() if words in line]
+                pids = list(wine_processes(root, words))
                 return pids if len(pids) >= count else []
             return found
 
@@ -750,22 +753,16 @@ class WineOfItsOwnTest(unittest.TestCase):
         # A program that runs well past the next run, even on a busy machine.
         program = start_win32(slow, "60", "5", root=root)
         self.addCleanup(finish, program, root)
-        self.assertTrue(wait_for(lambda: any("slow_exit_status" in line
-                                             for line in wine_processes(root).values()),
-                                 seconds_left()))
-        def server():
-            return [pid for pid, line in wine_processes(root).items() if "wineserver" in line]
-
+        self.assertTrue(wait_for(lambda: wine_processes(root, "slow_exit_status"), seconds_left()))
         # Wine's services end, as in a crash, so the next run starts them, and its start hangs once;
         # the server goes on under the program.
-        before = server()
-        for pid, line in wine_processes(root).items():
-            if "services.exe" in line:
-                os.kill(pid, signal.SIGKILL)
+        server = wine_processes(root, "wineserver")
+        for pid in wine_processes(root, "services.exe"):
+            os.kill(pid, signal.SIGKILL)
         done = run_win32("cmd", "/c", "exit 3", WIN32_RUNNER_DIR=str(root),
                          PATH=path_with(hanging_wine(self.addCleanup)))
         self.assertEqual((done.returncode, script_lines(done)), (3, []), done.stderr)
-        self.assertEqual(server(), before)
+        self.assertEqual(wine_processes(root, "wineserver"), server)
         self.assertIn("run-win32: starting Wine was given up; trying again",
                       done.stderr.splitlines())
         stdout, stderr = program.communicate(timeout=seconds_left())
@@ -775,8 +772,7 @@ class WineOfItsOwnTest(unittest.TestCase):
         root = self.prepared_runner()
 
         def server_and_services():
-            return {pid: line for pid, line in wine_processes(root).items()
-                    if "wineserver" in line or "services.exe" in line}
+            return wine_processes(root, "wineserver", "services.exe")
 
         done = run_win32("cmd", "/c", "exit 3", WIN32_RUNNER_DIR=str(root))
         self.assertEqual((done.returncode, script_lines(done)), (3, []), done.stderr)
