@@ -637,10 +637,10 @@ STUBBED = ("scripts/setup", "scripts/format", "scripts/test-package", "tools/cma
 STUBS = {Path(name).name for name in STUBBED}
 
 
-def run_timing_output(command, root):
+def run_timing_output(command, root, cwd=None):
     """Runs scripts/run-win32 with its Wine in `root`; gives what it did, and how many seconds its
     output stayed open after it ended."""
-    started = start_win32(*command, root=root)
+    started = start_win32(*command, root=root, cwd=cwd)
     ended = []
     waiter = threading.Thread(target=lambda: ended.append((started.wait(), time.monotonic())))
     waiter.start()
@@ -736,6 +736,13 @@ class WineOfItsOwnTest(unittest.TestCase):
             with self.subTest(kind=kind):
                 self.assertEqual(interrupt(of_wine("slow_exit_status.exe 60 5", 2), kind, slow,
                                            "60", "5", "detached"), "start\n")
+        # So does a program that ends by itself and leaves one running, which holds its output.
+        done, lag = run_timing_output(("cmd", "/c", "start", Path(slow).name, "60", "5"), root,
+                                      cwd=Path(slow).parent)
+        self.assertEqual((done.returncode, script_lines(done)), (0, []), done.stderr)
+        self.assertLess(lag, 2)
+        self.assertTrue(wait_for(lambda: not wine_processes(root, "slow_exit_status"), 5),
+                        wine_processes(root))
         # The lookup after a status of 1.
         for kind in (ctrl_c, term_alone):
             interrupt(of_wine("system32\\winepath.exe -u -- "), kind, "cmd", "/c", "exit 1")
