@@ -295,6 +295,13 @@ def finish(started, root):
     started.communicate(timeout=30)
 
 
+def end_session(started):
+    """Kills every process of the session that `started` leads, for one that starts its own groups."""
+    for pid in processes(lambda entry: os.getsid(int(entry.name)) == started.pid):
+        with contextlib.suppress(ProcessLookupError):
+            os.kill(pid, signal.SIGKILL)
+
+
 def scratch_runner(add_cleanup):
     """A scratch folder for run-win32's Wine, whose processes are ended through `add_cleanup`
     before it is removed: Wine's server outlives its last program, and writes into the folder."""
@@ -841,6 +848,53 @@ class WineOfItsOwnTest(unittest.TestCase):
         # Once the test has ended, no Wine is left in its folder.
         owner.doCleanups()
         self.assertEqual((wine_processes(root), root.exists()), ({}, False))
+
+    def test_an_interrupt_while_waiting_for_the_lock_ends_that_run_and_nothing_else(self):
+        root = self.prepared_runner()
+        # A caller that leaves /dev/null on fds 6 and 7, or a pipe on fd 6, to what it starts: two
+        # runs, the first of which is interrupted, and a process of its own. Elsewhere, a process
+        # with /dev/null on both.
+        caller = ("{}\nset -m\nsleep 300 & own=$!\n"
+                  '"$0" cmd /c "exit 3" & first=$!\n"$0" cmd /c "exit 4" & second=$!\n'
+                  'echo "$first $second"\nwait "$first"; echo "first $?"\n'
+                  'wait "$second"; echo "second $?"\n'
+                  'kill -0 "$own" && echo "its own process lives"; kill "$own"\n')
+        bystander = subprocess.Popen(["bash", "-c", "exec 6</dev/null 7</dev/null; exec sleep 300"],
+                                     start_new_session=True)
+        self.addCleanup(bystander.wait, 30)
+        self.addCleanup(bystander.kill)
+
+        def waiting_for_lock(pid):
+            return any("flock 9" in line for line in processes(
+                lambda entry: os.getpgid(int(entry.name)) == pid).values())
+
+        marks = ("exec 6</dev/null 7</dev/null", "exec 6< <(:)")
+        for mark, (signum, status) in ((mark, kind) for mark in marks for kind in (
+                (signal.SIGTERM, 143), (signal.SIGINT, 130))):
+            with self.subTest(mark=mark, signum=signum), open(root / "lock", "w") as lock:
+                fcntl.flock(lock, fcntl.LOCK_EX)
+                started = subprocess.Popen(
+                    ["bash", "-c", caller.format(mark), ROOT / "scripts/run-win32"],
+                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                    start_new_session=True, env=dict(os.environ, WIN32_RUNNER_DIR=str(root)))
+                self.addCleanup(finish, started, root)
+                self.addCleanup(end_session, started)
+                lines = []
+                reader = threading.Thread(target=lambda: lines.extend(started.stdout))
+                reader.start()
+                self.assertTrue(wait_for(lambda: lines, 30))
+                first, second = map(int, lines[0].split())
+                self.assertTrue(wait_for(lambda: waiting_for_lock(first) and waiting_for_lock(
+                    second), 60), processes(lambda entry: os.getsid(int(entry.name)) == started.pid))
+                os.kill(first, signum)
+                self.assertTrue(wait_for(lambda: len(lines) > 1, 10), lines)
+                self.assertEqual(lines[1], f"first {status}\n")
+                self.assertEqual((started.poll(), bystander.poll(), waiting_for_lock(second)),
+                                 (None, None, True))
+                fcntl.flock(lock, fcntl.LOCK_UN)
+                self.assertEqual(started.wait(seconds_left()), 0)
+                reader.join(30)
+                self.assertEqual(lines[2:], ["second 4\n", "its own process lives\n"])
 
 
 def run_test_script(test, *presets, home):
