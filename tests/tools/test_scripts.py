@@ -896,6 +896,27 @@ class WineOfItsOwnTest(unittest.TestCase):
                 reader.join(30)
                 self.assertEqual(lines[2:], ["second 4\n", "its own process lives\n"])
 
+    def test_a_line_that_cannot_be_written_costs_the_run_nothing(self):
+        # Standard error closed, or full: a fresh folder is prepared and the program runs, and on
+        # the prepared folder a name that is not there ends as Wine ends it.
+        commands = (("cmd", "/c", "echo written& exit 3"), ("./nosuch.exe", "3"), ("nosuch", "3"))
+
+        def runs(redirect):
+            root = scratch_runner(self.addCleanup)
+            return root, [subprocess.run(
+                ["sh", "-c", f'exec "$0" "$@" {redirect}', ROOT / "scripts/run-win32", *command],
+                stdout=subprocess.PIPE, text=True, check=False, timeout=seconds_left(),
+                env=dict(os.environ, WIN32_RUNNER_DIR=str(root))) for command in commands]
+
+        redirects = ("2>&-", "2>/dev/full")
+        with concurrent.futures.ThreadPoolExecutor(len(redirects)) as pool:
+            ran = list(pool.map(runs, redirects))
+        for redirect, (root, done) in zip(redirects, ran):
+            with self.subTest(redirect=redirect):
+                self.assertEqual([run.returncode for run in done], [3, 53, 1])
+                self.assertEqual(done[0].stdout, "written\n")
+                self.assertTrue((root / "ready").exists())
+
 
 def run_test_script(test, *presets, home):
     """Runs scripts/test with every step but run-win32 stubbed, for a user whose home is `home`, so
