@@ -525,25 +525,45 @@ class RunWin32Test(unittest.TestCase):
         # A program whose C runtime comes from API sets, which Wine resolves without files.
         shutil.copy(win32_program("API_SET_EXIT_STATUS", "api_set_exit_status.exe"),
                     here / "ucrt.exe")
+        # A DLL named as a program, and a text with an extension of its own.
+        shutil.copy(here / "helper.dll", here / "library.exe")
+        (here / "notes.txt").write_text("text\n")
+        # A text that stands in the working folder before a program of its name on WINEPATH.
+        for folder in ("shadowed", "bin"):
+            (here / folder).mkdir()
+        (here / "shadowed/exits.exe").write_text("text\n")
+        shutil.copy(win32_program("EXIT_STATUS", "exit_status.exe"), here / "bin/exits.exe")
+        elsewhere = scratch_copy(self)
         no_dll = lambda folder: [
             f"run-win32: {here}/{folder}/status_helper.dll is not a 32-bit Windows DLL"]
 
         no_program = lambda name: [f"run-win32: {name} is not a 32-bit Windows program"]
 
-        rows = ((["./text.exe"], here, 1, no_program("./text.exe")),
-                (["./empty.exe", "3"], here, 1, no_program("./empty.exe")),
-                (["text"], here, 1, no_program("text")),
-                (["textdll/helped.exe", "3"], here, 53, no_dll("textdll")),
-                (["dll64/helped.exe", "3"], here, 53, no_dll("dll64")),
-                *((["./ucrt.exe", str(status)], here, status, []) for status in (1, 3, 53)),
+        rows = ((["./text.exe"], here, "", 1, no_program("./text.exe")),
+                (["./empty.exe", "3"], here, "", 1, no_program("./empty.exe")),
+                (["text"], here, "", 1, no_program("text")),
+                (["textdll/helped.exe", "3"], here, "", 53, no_dll("textdll")),
+                (["dll64/helped.exe", "3"], here, "", 53, no_dll("dll64")),
+                *((["./ucrt.exe", str(status)], here, "", status, []) for status in (1, 3, 53)),
                 # Wine takes a file without ".exe" only for a program, and a DLL for none.
-                (["./helper.dll", "3"], here, 1, no_program("./helper.dll")),
-                (["./helper", "3"], here / "dllonly", 1, no_program("./helper")),
-                (["helper", "3"], here / "dllonly", 1, ["run-win32: helper does not exist"]),
-                (["helper", "3"], here / "dllbeside", 3, []))
-        ran = self.run_rows([(command, cwd, "") for command, cwd, _, _ in rows])
-        for (command, cwd, status, lines), done in zip(rows, ran):
-            with self.subTest(command=command, cwd=cwd.name):
+                (["./helper.dll", "3"], here, "", 1, no_program("./helper.dll")),
+                (["./helper", "3"], here / "dllonly", "", 1, no_program("./helper")),
+                (["helper", "3"], here / "dllonly", "", 1, ["run-win32: helper does not exist"]),
+                (["helper", "3"], here / "dllbeside", "", 3, []),
+                # A bare name with an extension leads to the first file of that name where Wine
+                # looks, as its path does; without that file, the name does not exist.
+                *(row for name in ("helper.dll", "library.exe", "text.exe", "notes.txt")
+                  for row in (([name, "3"], here, "", 1, no_program(name)),
+                              ([f"./{name}", "3"], here, "", 1, no_program(f"./{name}")),
+                              ([name, "3"], elsewhere, str(here), 1, no_program(name)))),
+                (["exits.exe", "3"], here / "shadowed", str(here / "bin"), 1,
+                 no_program("exits.exe")),
+                (["exits.exe", "1"], elsewhere, str(here / "bin"), 1, []),
+                (["notes", "3"], here, "", 1, ["run-win32: notes does not exist"]),
+                (["notes.txt", "3"], elsewhere, "", 1, ["run-win32: notes.txt does not exist"]))
+        ran = self.run_rows([(command, cwd, winepath) for command, cwd, winepath, _, _ in rows])
+        for (command, cwd, winepath, status, lines), done in zip(rows, ran):
+            with self.subTest(command=command, cwd=cwd.name, winepath=winepath):
                 self.assertEqual((done.returncode, script_lines(done)), (status, lines),
                                  done.stderr)
                 self.assertNotIn("objdump", done.stderr)
