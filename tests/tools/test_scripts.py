@@ -28,7 +28,7 @@ UNFORMATTED = "int  main( void ){return 0;}\n"
 
 def scratch_folder(add_cleanup):
     """A folder that anyone may read, which is removed through `add_cleanup`."""
-    folder = Path(tempfile.mkdtemp())
+    folder = Path(tempfile.mkdtemp()).resolve()
     add_cleanup(shutil.rmtree, folder)
     folder.chmod(0o755)
     return folder
@@ -936,6 +936,33 @@ class WineOfItsOwnTest(unittest.TestCase):
                 self.assertEqual([run.returncode for run in done], [3, 53, 1])
                 self.assertEqual(done[0].stdout, "written\n")
                 self.assertTrue((root / "ready").exists())
+
+    def test_each_spelling_of_the_runner_folder_is_one_wine(self):
+        root = self.prepared_runner()
+        link = scratch_folder(self.addCleanup) / "runner"
+        link.symlink_to(root)
+        # Each step of Wine that a run takes has a time limit, and here writes itself down.
+        tools = scratch_folder(self.addCleanup)
+        steps = tools / "steps"
+        (tools / "timeout").write_text(
+            f'#!/bin/sh\nprintf "%s\\n" "$*" >>"{steps}"\nexec {shutil.which("timeout")} "$@"\n')
+        (tools / "timeout").chmod(0o755)
+        # On a warm Wine, a run by any spelling takes none.
+        spellings = ((str(root), None), (f"./{root.name}/", root.parent),
+                     (f"{root.name}//", root.parent), (str(link), None), (f"{link}/", None))
+        for folder, cwd in spellings:
+            with self.subTest(folder=folder):
+                steps.unlink(missing_ok=True)
+                done = run_win32("cmd", "/c", "exit 3", cwd=cwd, WIN32_RUNNER_DIR=folder,
+                                 PATH=path_with(tools))
+                self.assertEqual((done.returncode, script_lines(done)), (3, []), done.stderr)
+                self.assertFalse(steps.exists(), steps.exists() and steps.read_text())
+        # The end of an idle Wine, by another spelling, ends every process of it.
+        wine = wine_processes(root)
+        os.utime(root / "used", (time.time() - 100,) * 2)
+        done = run_win32("cmd", "/c", "exit 3", WIN32_RUNNER_DIR=str(link))
+        self.assertEqual((done.returncode, script_lines(done)), (3, []), done.stderr)
+        self.assertFalse(set(wine) & set(wine_processes(root)), wine_processes(root))
 
 
 def run_test_script(test, *presets, home):
