@@ -964,6 +964,34 @@ class WineOfItsOwnTest(unittest.TestCase):
         self.assertEqual((done.returncode, script_lines(done)), (3, []), done.stderr)
         self.assertFalse(set(wine) & set(wine_processes(root)), wine_processes(root))
 
+    def test_a_preparation_first_ends_the_wine_of_one_that_was_killed(self):
+        root = scratch_runner(self.addCleanup)
+        killed = start_win32("cmd", "/c", "exit", root=root)
+        self.addCleanup(finish, killed, root)
+        self.assertTrue(wait_for(lambda: wine_processes(root, "wineboot.exe --init"),
+                                 seconds_left()))
+        # Wine's preparation is under way when its run is killed, and goes on without it.
+        time.sleep(5)
+        os.kill(killed.pid, signal.SIGKILL)
+        killed.communicate(timeout=30)
+        left = wine_processes(root, "qemu-i386", "wineserver")
+        self.assertTrue(left)
+        # The next run prepares Wine anew, and none of that Wine is left when it starts its own.
+        started = start_win32("cmd", "/c", "exit 3", root=root)
+        self.addCleanup(finish, started, root)
+
+        def of_session(run):
+            return set(wine_processes(root)) & set(processes(
+                lambda entry: os.getsid(int(entry.name)) == run.pid))
+
+        self.assertTrue(wait_for(lambda: set(wine_processes(root, "wineboot.exe --init")) &
+                                 of_session(started), seconds_left()))
+        self.assertFalse((set(left) | of_session(killed)) & set(wine_processes(root)),
+                         wine_processes(root))
+        stdout, stderr = started.communicate(timeout=seconds_left())
+        done = subprocess.CompletedProcess(started.args, started.returncode, stdout, stderr)
+        self.assertEqual((done.returncode, script_lines(done)), (3, [preparing(root)]), stderr)
+
 
 def run_test_script(test, *presets, home):
     """Runs scripts/test with every step but run-win32 stubbed, for a user whose home is `home`, so
