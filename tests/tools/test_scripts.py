@@ -947,7 +947,10 @@ class WineOfItsOwnTest(unittest.TestCase):
         (tools / "timeout").write_text(
             f'#!/bin/sh\nprintf "%s\\n" "$*" >>"{steps}"\nexec {shutil.which("timeout")} "$@"\n')
         (tools / "timeout").chmod(0o755)
-        # On a warm Wine, a run by any spelling takes none.
+        # On a Wine that a run by the absolute path has left warm, a run by any spelling takes none.
+        done = run_win32("cmd", "/c", "exit 3", WIN32_RUNNER_DIR=str(root))
+        self.assertEqual((done.returncode, script_lines(done)), (3, []), done.stderr)
+        self.assertEqual(len(wine_processes(root, "wineserver", "services.exe")), 2)
         spellings = ((str(root), None), (f"./{root.name}/", root.parent),
                      (f"{root.name}//", root.parent), (str(link), None), (f"{link}/", None))
         for folder, cwd in spellings:
