@@ -295,9 +295,21 @@ def finish(started, root):
     started.communicate(timeout=30)
 
 
+def of_session(leader):
+    """The command lines, by their ids, of the processes of the session that `leader` leads."""
+    return processes(lambda entry: os.getsid(int(entry.name)) == leader)
+
+
+def of_group(leader, words):
+    """The ids of the processes of the process group that `leader` leads whose command line holds
+    `words`."""
+    return [pid for pid, line in processes(
+        lambda entry: os.getpgid(int(entry.name)) == leader).items() if words in line]
+
+
 def end_session(started):
-    """Kills every process of the session that `started` leads, for one that starts its own groups."""
-    for pid in processes(lambda entry: os.getsid(int(entry.name)) == started.pid):
+    """Kills each process of the session that `started` leads, which may start groups of its own."""
+    for pid in of_session(started.pid):
         with contextlib.suppress(ProcessLookupError):
             os.kill(pid, signal.SIGKILL)
 
@@ -704,8 +716,7 @@ class WineOfItsOwnTest(unittest.TestCase):
             return found
 
         def of_script(words):
-            return lambda started: [pid for pid, line in processes(
-                lambda entry: os.getpgid(int(entry.name)) == started.pid).items() if words in line]
+            return lambda started: of_group(started.pid, words)
 
         # Ctrl-C, which reaches the whole group, and INT or TERM to the script alone.
         ctrl_c, int_alone, term_alone = (signal.SIGINT, True), (signal.SIGINT, False), (
@@ -725,7 +736,7 @@ class WineOfItsOwnTest(unittest.TestCase):
             try:
                 stdout, stderr = started.communicate(timeout=10)
             except subprocess.TimeoutExpired:
-                left = processes(lambda entry: os.getsid(int(entry.name)) == started.pid)
+                left = of_session(started.pid)
                 self.fail(f"{command} goes on after {signum!r} at {pids}, with {left} and "
                           f"{wine_processes(root)}")
             self.assertEqual(started.returncode, -signum, stderr)
@@ -885,8 +896,7 @@ class WineOfItsOwnTest(unittest.TestCase):
         self.addCleanup(bystander.kill)
 
         def waiting_for_lock(pid):
-            return any("flock 9" in line for line in processes(
-                lambda entry: os.getpgid(int(entry.name)) == pid).values())
+            return bool(of_group(pid, "flock 9"))
 
         marks = ("exec 6</dev/null 7</dev/null", "exec 6< <(:)")
         for mark, (signum, status) in ((mark, kind) for mark in marks for kind in (
@@ -905,7 +915,7 @@ class WineOfItsOwnTest(unittest.TestCase):
                 self.assertTrue(wait_for(lambda: lines, 30))
                 first, second = map(int, lines[0].split())
                 self.assertTrue(wait_for(lambda: waiting_for_lock(first) and waiting_for_lock(
-                    second), 60), processes(lambda entry: os.getsid(int(entry.name)) == started.pid))
+                    second), 60), of_session(started.pid))
                 os.kill(first, signum)
                 self.assertTrue(wait_for(lambda: len(lines) > 1, 10), lines)
                 self.assertEqual(lines[1], f"first {status}\n")
@@ -983,13 +993,12 @@ class WineOfItsOwnTest(unittest.TestCase):
         started = start_win32("cmd", "/c", "exit 3", root=root)
         self.addCleanup(finish, started, root)
 
-        def of_session(run):
-            return set(wine_processes(root)) & set(processes(
-                lambda entry: os.getsid(int(entry.name)) == run.pid))
+        def wine_of(run):
+            return set(wine_processes(root)) & set(of_session(run.pid))
 
         self.assertTrue(wait_for(lambda: set(wine_processes(root, "wineboot.exe --init")) &
-                                 of_session(started), seconds_left()))
-        self.assertFalse((set(left) | of_session(killed)) & set(wine_processes(root)),
+                                 wine_of(started), seconds_left()))
+        self.assertFalse((set(left) | wine_of(killed)) & set(wine_processes(root)),
                          wine_processes(root))
         stdout, stderr = started.communicate(timeout=seconds_left())
         done = subprocess.CompletedProcess(started.args, started.returncode, stdout, stderr)
