@@ -11,6 +11,7 @@ import contextlib
 import fcntl
 import os
 import re
+import select
 import shutil
 import signal
 import subprocess
@@ -337,6 +338,10 @@ def own_wine_programs(folder):
         shutil.copy(win32_program("HELPED_EXIT_STATUS", "helped_exit_status.exe"), folder / name)
 
 
+# The names by which Wine runs the batch files t.bat and u.cmd.
+BATCH_NAMES = ("t.bat", "./t.bat", "t", "u.cmd", "./u.cmd", "u")
+
+
 class RunWin32Test(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -580,6 +585,44 @@ class RunWin32Test(unittest.TestCase):
                                  done.stderr)
                 self.assertNotIn("objdump", done.stderr)
 
+    def test_no_line_gainsays_a_file_of_the_name_that_wine_ran_instead(self):
+        here = scratch_copy(self)
+        exits = win32_program("EXIT_STATUS", "exit_status.exe")
+        # A file that is no program beside a program of its name with ".exe", which Wine runs.
+        for name, no_program in (("x.y", "text"), ("t.exe", "text"), ("h.dll", "dll")):
+            shutil.copy(exits, here / f"{name}.exe")
+            if no_program == "text":
+                (here / name).write_text("text\n")
+            else:
+                shutil.copy(win32_program("STATUS_HELPER", "status_helper.dll"), here / name)
+        (here / "beside").mkdir()
+        (here / "beside/status").write_text("text\n")
+        shutil.copy(exits, here / "beside/status.exe")
+        # Batch files, which Wine runs.
+        (here / "batch").mkdir()
+        for name in ("t.bat", "u.cmd"):
+            (here / "batch" / name).write_text("@echo a line of its own\r\n@exit /b %1\r\n")
+        # A folder cmd.exe, at which Wine stops, and a folder cmd, which it passes over.
+        for folder, name in (("stops", "cmd.exe"), ("passes", "cmd")):
+            (here / folder / name).mkdir(parents=True)
+        cmd = lambda status: ["/c", f"exit {status}"]
+        ran = [((name, str(status)), cwd, "", status)
+               for name, cwd in (("x.y", here), ("t.exe", here), ("h.dll", here),
+                                 ("./status", here / "beside"),
+                                 *((name, here / "batch") for name in BATCH_NAMES))
+               for status in (3, 1, 53)]
+        ran += [(("cmd", *cmd(status)), here / "passes", "", status) for status in (3, 1, 53)]
+        folder = ["run-win32: cmd is a folder, not a program"]
+        stopped = [(("cmd", *cmd(status)), cwd, winepath, 1, folder) for status in (3, 1, 53)
+                   for cwd, winepath in ((here / "stops", ""), (here, str(here / "stops")))]
+        rows = [(*row, []) for row in ran] + stopped
+        done = self.run_rows([(command, cwd, winepath) for command, cwd, winepath, _, _ in rows])
+        for (command, cwd, winepath, status, lines), run in zip(rows, done):
+            with self.subTest(command=command, cwd=cwd.name, winepath=winepath):
+                self.assertEqual((run.returncode, script_lines(run)), (status, lines), run.stderr)
+                if command[0] in BATCH_NAMES:
+                    self.assertIn("a line of its own", run.stdout)
+
     def test_names_and_arguments_reach_wine_as_under_a_utf8_locale(self):
         here = scratch_copy(self)
         shutil.copy(win32_program("EXIT_STATUS", "exit_status.exe"), here / "Grüße.exe")
@@ -692,6 +735,38 @@ def run_timing_output(command, root, cwd=None):
     finally:
         waiter.join(30)
     return subprocess.CompletedProcess(started.args, ended[0][0], *output), closed - ended[0][1]
+
+
+def run_holding_pipe(command, root, fds=(3, 5, 63)):
+    """Runs scripts/run-win32 with its Wine in `root`, as a caller that leaves the writing end of a
+    pipe on each of `fds`; gives what it did, and how many seconds the pipe stayed open after it
+    ended, or None where it stayed open 30 s."""
+    read, write = os.pipe()
+    # Above the fds given, so that none of them is the one that the caller closes.
+    high = fcntl.fcntl(write, fcntl.F_DUPFD, 100)
+    os.close(write)
+    redirects = " ".join(f"{fd}>&{high}" for fd in fds)
+    try:
+        started = subprocess.Popen(
+            ["bash", "-c", f'exec "$0" "$@" {redirects} {high}>&-', ROOT / "scripts/run-win32",
+             *command], stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+            pass_fds=(high,), start_new_session=True,
+            env=dict(os.environ, WIN32_RUNNER_DIR=str(root)))
+    finally:
+        os.close(high)
+    try:
+        try:
+            output = started.communicate(timeout=seconds_left())
+        except subprocess.TimeoutExpired:
+            finish(started, root)
+            raise
+        ended = time.monotonic()
+        # Nothing writes to the pipe, so it turns readable at its end.
+        readable, _, _ = select.select([read], [], [], 30)
+        lag = time.monotonic() - ended if readable and not os.read(read, 1) else None
+    finally:
+        os.close(read)
+    return subprocess.CompletedProcess(started.args, started.returncode, *output), lag
 
 
 class WineOfItsOwnTest(unittest.TestCase):
@@ -880,6 +955,38 @@ class WineOfItsOwnTest(unittest.TestCase):
         owner.doCleanups()
         self.assertEqual((wine_processes(root), root.exists()), ({}, False))
 
+    def test_no_process_that_outlives_a_run_holds_the_callers_descriptors(self):
+        root = scratch_runner(self.addCleanup)
+        # At a first preparation, on a warm Wine, and on one whose server the run starts.
+        for case, lines in (("first", [preparing(root)]), ("warm", []), ("server ended", [])):
+            with self.subTest(case=case):
+                if case == "server ended":
+                    end_wine(root)
+                done, lag = run_holding_pipe(("cmd", "/c", "echo written& exit 3"), root)
+                self.assertEqual((done.returncode, done.stdout, script_lines(done)),
+                                 (3, "written\n", lines), done.stderr)
+                self.assertIsNotNone(lag, wine_processes(root))
+                self.assertLess(lag, 5)
+
+    def test_a_tree_that_is_not_whole_is_prepared_anew(self):
+        root = self.prepared_runner()
+        wine, unix = "usr/lib/wine", "usr/lib/i386-linux-gnu/wine/i386-unix"
+        # The server of the prepared run still runs for the first, and is ended for the others.
+        rows = (("usr", True), ("usr", False), (f"{wine}/wine", False),
+                (f"{wine}/wine-preloader", False), (f"{wine}/wine-preloader.static", False),
+                (f"{wine}/wineserver", False), (f"{unix}/ntdll.so", False))
+        for part, server_runs in rows:
+            with self.subTest(part=part, server_runs=server_runs):
+                self.assertTrue(wine_processes(root, "wineserver"))
+                if not server_runs:
+                    end_wine(root)
+                removed = root / part
+                shutil.rmtree(removed) if removed.is_dir() else removed.unlink()
+                done = run_win32("cmd", "/c", "echo written& exit 3", WIN32_RUNNER_DIR=str(root))
+                self.assertEqual((done.returncode, done.stdout, script_lines(done)),
+                                 (3, "written\n", [preparing(root)]), done.stderr)
+                self.assertNotIn("given up", done.stderr)
+
     def test_an_interrupt_while_waiting_for_the_lock_ends_that_run_and_nothing_else(self):
         root = self.prepared_runner()
         # A caller that leaves /dev/null on fds 6 and 7, or a pipe on fd 6, to what it starts: two
@@ -927,18 +1034,29 @@ class WineOfItsOwnTest(unittest.TestCase):
                 self.assertEqual(lines[2:], ["second 4\n", "its own process lives\n"])
 
     def test_a_line_that_cannot_be_written_costs_the_run_nothing(self):
-        # Standard error closed, or full: a fresh folder is prepared and the program runs, and on
-        # the prepared folder a name that is not there ends as Wine ends it.
+        # Standard error closed, full, or a pipe whose reader has gone: a fresh folder is prepared
+        # and the program runs, and on the prepared folder a name that is not there ends as Wine
+        # ends it.
         commands = (("cmd", "/c", "echo written& exit 3"), ("./nosuch.exe", "3"), ("nosuch", "3"))
 
         def runs(redirect):
             root = scratch_runner(self.addCleanup)
-            return root, [subprocess.run(
-                ["sh", "-c", f'exec "$0" "$@" {redirect}', ROOT / "scripts/run-win32", *command],
-                stdout=subprocess.PIPE, text=True, check=False, timeout=seconds_left(),
-                env=dict(os.environ, WIN32_RUNNER_DIR=str(root))) for command in commands]
+            # A pipe of its own for each run, since a run's Wine may hold it a while.
+            done = []
+            for command in commands:
+                read, write = os.pipe()
+                os.close(read)
+                try:
+                    done.append(subprocess.run(
+                        ["sh", "-c", f'exec "$0" "$@" {redirect}', ROOT / "scripts/run-win32",
+                         *command], stdout=subprocess.PIPE, stderr=write, text=True, check=False,
+                        timeout=seconds_left(), env=dict(os.environ, WIN32_RUNNER_DIR=str(root))))
+                finally:
+                    os.close(write)
+            return root, done
 
-        redirects = ("2>&-", "2>/dev/full")
+        # The last is the pipe without a reader, which the caller leaves on standard error.
+        redirects = ("2>&-", "2>/dev/full", "")
         with concurrent.futures.ThreadPoolExecutor(len(redirects)) as pool:
             ran = list(pool.map(runs, redirects))
         for redirect, (root, done) in zip(redirects, ran):
@@ -981,10 +1099,10 @@ class WineOfItsOwnTest(unittest.TestCase):
         root = scratch_runner(self.addCleanup)
         killed = start_win32("cmd", "/c", "exit", root=root)
         self.addCleanup(finish, killed, root)
-        self.assertTrue(wait_for(lambda: wine_processes(root, "wineboot.exe --init"),
-                                 seconds_left()))
-        # Wine's preparation is under way when its run is killed, and goes on without it.
-        time.sleep(5)
+        # Wine's preparation is under way, with its server, when its run is killed, and goes on
+        # without it; the run would have marked it as done only once it had ended.
+        self.assertTrue(wait_for(lambda: wine_processes(root, "wineboot.exe --init") and
+                                 wine_processes(root, "wineserver"), seconds_left()))
         os.kill(killed.pid, signal.SIGKILL)
         killed.communicate(timeout=30)
         left = wine_processes(root, "qemu-i386", "wineserver")
