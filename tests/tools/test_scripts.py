@@ -602,20 +602,31 @@ class RunWin32Test(unittest.TestCase):
         (here / "batch").mkdir()
         for name in ("t.bat", "u.cmd"):
             (here / "batch" / name).write_text("@echo a line of its own\r\n@exit /b %1\r\n")
+        # Its shell takes a program of the name with ".com", but none with ".pif" or ".scr".
+        for folder, extensions in (("com", ("com",)), ("pif", ("pif", "scr"))):
+            (here / folder).mkdir()
+            (here / folder / "x.y").write_text("text\n")
+            for extension in extensions:
+                shutil.copy(exits, here / folder / f"x.y.{extension}")
+        shutil.copy(exits, here / "com/v.com")
         # A folder cmd.exe, at which Wine stops, and a folder cmd, which it passes over.
         for folder, name in (("stops", "cmd.exe"), ("passes", "cmd")):
             (here / folder / name).mkdir(parents=True)
         cmd = lambda status: ["/c", f"exit {status}"]
         ran = [((name, str(status)), cwd, "", status)
                for name, cwd in (("x.y", here), ("t.exe", here), ("h.dll", here),
-                                 ("./status", here / "beside"),
+                                 ("./status", here / "beside"), ("x.y", here / "com"),
+                                 ("v", here / "com"),
                                  *((name, here / "batch") for name in BATCH_NAMES))
                for status in (3, 1, 53)]
         ran += [(("cmd", *cmd(status)), here / "passes", "", status) for status in (3, 1, 53)]
+        ran += [(("v", str(status)), here, str(here / "com"), status) for status in (3, 1, 53)]
         folder = ["run-win32: cmd is a folder, not a program"]
         stopped = [(("cmd", *cmd(status)), cwd, winepath, 1, folder) for status in (3, 1, 53)
                    for cwd, winepath in ((here / "stops", ""), (here, str(here / "stops")))]
-        rows = [(*row, []) for row in ran] + stopped
+        not_run = [(("x.y", str(status)), here / "pif", "", 1,
+                    ["run-win32: x.y is not a 32-bit Windows program"]) for status in (3, 1, 53)]
+        rows = [(*row, []) for row in ran] + stopped + not_run
         done = self.run_rows([(command, cwd, winepath) for command, cwd, winepath, _, _ in rows])
         for (command, cwd, winepath, status, lines), run in zip(rows, done):
             with self.subTest(command=command, cwd=cwd.name, winepath=winepath):
