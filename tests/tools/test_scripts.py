@@ -626,7 +626,11 @@ class RunWin32Test(unittest.TestCase):
                    for cwd, winepath in ((here / "stops", ""), (here, str(here / "stops")))]
         not_run = [(("x.y", str(status)), here / "pif", "", 1,
                     ["run-win32: x.y is not a 32-bit Windows program"]) for status in (3, 1, 53)]
-        rows = [(*row, []) for row in ran] + stopped + not_run
+        # A path leads to its own file alone: Wine adds no extension to it, nor does its shell.
+        missing = [((name, "3"), cwd, "", 53, [f"run-win32: {name} does not exist"])
+                   for name, cwd in (("./t", here / "batch"), ("./u", here / "batch"),
+                                     ("batch/t", here), ("./v", here / "com"))]
+        rows = [(*row, []) for row in ran] + stopped + not_run + missing
         done = self.run_rows([(command, cwd, winepath) for command, cwd, winepath, _, _ in rows])
         for (command, cwd, winepath, status, lines), run in zip(rows, done):
             with self.subTest(command=command, cwd=cwd.name, winepath=winepath):
