@@ -609,6 +609,25 @@ class RunWin32Test(unittest.TestCase):
             for extension in extensions:
                 shutil.copy(exits, here / folder / f"x.y.{extension}")
         shutil.copy(exits, here / "com/v.com")
+        # Its shell looks for the name itself from the working folder on, and takes the first of it
+        # with ".com", ".exe", ".bat" or ".cmd" in a folder, before a file that Wine took later.
+        (here / "first").mkdir()
+        shutil.copy(exits, here / "first/v.com")
+        (here / "first/x.y.bat").write_text("@exit /b %1\r\n")
+        (here / "later").mkdir()
+        for folder, name in (("first", "v.exe"), *(("later", name) for name in (
+                "t.exe", "u.exe", "v.exe", "x.y"))):
+            (here / folder / name).write_text("text\n")
+        # Outside the working folder, Wine takes a name without an extension with ".exe" from any
+        # folder before the name itself, and that from the first folder that holds it.
+        for folder, names in (("bare", ("w", "z", "r")), ("progs", ("z", "s"))):
+            (here / folder).mkdir()
+            for name in names:
+                shutil.copy(exits, here / folder / name)
+        for name in ("bare/z", "bare/r", "progs/s.exe"):
+            (here / name).write_text("text\n")
+        (here / "progs/r.bat").write_text("@exit /b %1\r\n")
+        both = f"{here / 'bare'};{here / 'progs'}"
         # A folder cmd.exe, at which Wine stops, and a folder cmd, which it passes over.
         for folder, name in (("stops", "cmd.exe"), ("passes", "cmd")):
             (here / folder / name).mkdir(parents=True)
@@ -620,12 +639,25 @@ class RunWin32Test(unittest.TestCase):
                                  *((name, here / "batch") for name in BATCH_NAMES))
                for status in (3, 1, 53)]
         ran += [(("cmd", *cmd(status)), here / "passes", "", status) for status in (3, 1, 53)]
-        ran += [(("v", str(status)), here, str(here / "com"), status) for status in (3, 1, 53)]
+        ran += [((name, str(status)), cwd, winepath, status)
+                for name, cwd, winepath in (
+                    ("v", here, str(here / "com")), ("v", here / "first", ""),
+                    ("t", here / "batch", str(here / "later")),
+                    ("u", here / "batch", str(here / "later")),
+                    ("x.y", here / "first", str(here / "later")),
+                    ("v", here / "com", str(here / "later")),
+                    ("w", here, str(here / "bare")), ("r", here, both))
+                for status in (3, 1, 53)]
         folder = ["run-win32: cmd is a folder, not a program"]
         stopped = [(("cmd", *cmd(status)), cwd, winepath, 1, folder) for status in (3, 1, 53)
                    for cwd, winepath in ((here / "stops", ""), (here, str(here / "stops")))]
-        not_run = [(("x.y", str(status)), here / "pif", "", 1,
-                    ["run-win32: x.y is not a 32-bit Windows program"]) for status in (3, 1, 53)]
+        not_run = [((name, str(status)), cwd, winepath, 1,
+                    [f"run-win32: {name} is not a 32-bit Windows program"])
+                   for name, cwd, winepath in (("x.y", here / "pif", ""),
+                                               ("t", here / "later", str(here / "batch")),
+                                               ("x.y", here / "later", str(here / "first")),
+                                               ("z", here, both), ("s", here, str(here / "progs")))
+                   for status in (3, 1, 53)]
         # A path leads to its own file alone: Wine adds no extension to it, nor does its shell.
         missing = [((name, "3"), cwd, "", 53, [f"run-win32: {name} does not exist"])
                    for name, cwd in (("./t", here / "batch"), ("./u", here / "batch"),
@@ -635,7 +667,7 @@ class RunWin32Test(unittest.TestCase):
         for (command, cwd, winepath, status, lines), run in zip(rows, done):
             with self.subTest(command=command, cwd=cwd.name, winepath=winepath):
                 self.assertEqual((run.returncode, script_lines(run)), (status, lines), run.stderr)
-                if command[0] in BATCH_NAMES:
+                if command[0] in BATCH_NAMES and not lines:
                     self.assertIn("a line of its own", run.stdout)
 
     def test_names_and_arguments_reach_wine_as_under_a_utf8_locale(self):
