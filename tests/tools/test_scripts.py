@@ -609,8 +609,9 @@ class RunWin32Test(unittest.TestCase):
             for extension in extensions:
                 shutil.copy(exits, here / folder / f"x.y.{extension}")
         shutil.copy(exits, here / "com/v.com")
-        # Its shell looks for the name itself from the working folder on, and takes the first of it
-        # with ".com", ".exe", ".bat" or ".cmd" in a folder, before a file that Wine took later.
+        # For a bare name, its shell looks anew from the working folder on, and runs the name with
+        # ".com", ".bat" or ".cmd" from a folder before that of the text that Wine took, or with
+        # ".com" from that one; not one from a later folder.
         (here / "first").mkdir()
         shutil.copy(exits, here / "first/v.com")
         (here / "first/x.y.bat").write_text("@exit /b %1\r\n")
