@@ -616,9 +616,8 @@ class RunWin32Test(unittest.TestCase):
         shutil.copy(exits, here / "first/v.com")
         (here / "first/x.y.bat").write_text("@exit /b %1\r\n")
         (here / "later").mkdir()
-        for folder, name in (("first", "v.exe"), *(("later", name) for name in (
-                "t.exe", "u.exe", "v.exe", "x.y"))):
-            (here / folder / name).write_text("text\n")
+        for name in ("first/v.exe", "later/t.exe", "later/u.exe", "later/v.exe", "later/x.y"):
+            (here / name).write_text("text\n")
         # Outside the working folder, Wine takes a name without an extension with ".exe" from any
         # folder before the name itself, and that from the first folder that holds it.
         for folder, names in (("bare", ("w", "z", "r")), ("progs", ("z", "s"))):
