@@ -1,19 +1,22 @@
 """Runs the scripts as a user meets them: beside a client of the user's own, without root or sudo,
 and on a program that is not there. Each works on a copy of the script in a folder of its own.
 
-    test_scripts.py [TEST ...]    RunWin32Test, WineOfItsOwnTest and PreparingWineTest need Wine,
-                                  and run only when named; the first two also need the win32
-                                  preset built.
+    test_scripts.py [TEST ...]    RunWin32Test, WineOfItsOwnTest, HungStartTest and
+                                  PreparingWineTest need Wine, and run only when named; the first
+                                  three also need the win32 preset built.
 """
 
 import concurrent.futures
 import contextlib
 import fcntl
+import json
 import os
+import random
 import re
 import select
 import shutil
 import signal
+import stat
 import subprocess
 import sys
 import tempfile
@@ -134,6 +137,68 @@ class RunWin32UsageTest(unittest.TestCase):
                                  (2, f"usage: {script} PROGRAM.exe [ARG ...]\n"))
 
 
+# Loads run-win32 as a module, holds its step's mark open, and prints how long a process of the
+# step stands still for it over 1.5 s after a line that the log gains, for each process and line
+# given. A process holds the mark once it has begun, and the log is its standard output.
+STILLNESS_CHECK = """
+import importlib.machinery, importlib.util, json, subprocess, sys, tempfile, time
+loader = importlib.machinery.SourceFileLoader("runner", sys.argv[1])
+runner = importlib.util.module_from_spec(importlib.util.spec_from_loader("runner", loader))
+loader.exec_module(runner)
+runner.STEP = runner.Mark(runner.STEP_MARK)
+
+def still_for(code, line):
+    with tempfile.TemporaryFile() as log, runner.STEP:
+        started = subprocess.Popen([sys.executable, "-c", code], stdout=log,
+                                   pass_fds=(runner.STEP_MARK,))
+        time.sleep(0.3)
+        stillness = runner.Stillness(log.fileno(), runner.STEP.held_by)
+        log.write(line.encode() + b"\\n")
+        log.flush()
+        end = time.monotonic() + 1.5
+        while time.monotonic() < end:
+            seconds = stillness.seconds()
+            time.sleep(0.1)
+        started.kill()
+        started.wait()
+        return seconds
+
+print(json.dumps([still_for(code, line) for code, line in json.loads(sys.argv[2])]))
+"""
+SPINS = "while True: pass"
+SLEEPS = "import time; time.sleep(60)"
+WRITES = "import time\nwhile True: print(end='.', flush=True); time.sleep(0.3)"
+
+
+class StillnessTest(unittest.TestCase):
+    def test_a_spin_stands_still_only_after_wine_names_an_unhandled_exception(self):
+        # Wine's lines for a crash, and their near misses: the same words in a program's line,
+        # or in another line of Wine's.
+        crash = ("wine: Unhandled exception 0x00000003 in thread 104 at address 7B012345 "
+                 "(thread 0104), starting debugger...")
+        crashes = (crash, "wine: Unhandled page fault on read access to 00000000 at address "
+                          "7B012345 (thread 0104), starting debugger...")
+        others = ("Unhandled exception 0x00000003, starting debugger...",
+                  " wine: Unhandled exception 0x00000003, starting debugger...",
+                  "wine: Unhandled exception 0x00000003 in thread 104",
+                  "wine: configuration in L\"/r/prefix\" has been updated.",
+                  "wine: starting debugger...")
+        # A process that sleeps stands still whatever the log says; one that spins after a crash
+        # but writes a line of its own now and then does not.
+        rows = [(SPINS, line, True) for line in crashes] + [
+            (SPINS, line, False) for line in others] + [(SLEEPS, others[-1], True),
+                                                        (WRITES, crash, False)]
+        done = subprocess.run([sys.executable, "-c", STILLNESS_CHECK, ROOT / "scripts/run-win32",
+                               json.dumps([row[:2] for row in rows])], capture_output=True,
+                              text=True, check=True, timeout=120)
+        for (code, line, still), seconds in zip(rows, json.loads(done.stdout)):
+            with self.subTest(code=code, line=line):
+                if still:
+                    self.assertGreater(seconds, 1)
+                else:
+                    self.assertLess(seconds, 0.5)
+
+
 # Under the emulator a step of Wine's start now and then hangs, and is then tried again.
 TRIED_AGAIN = re.compile(r"run-win32: (preparing|starting) Wine was given up; trying again")
 SCRIPT_LINE = re.compile(r"run-win32: .*|Wine does not start; see .*")
@@ -188,27 +253,8 @@ class ScriptLinesTest(unittest.TestCase):
                 self.assertEqual(script_lines(done), expected)
 
 
-def hanging_wine(add_cleanup):
-    """A folder for the front of PATH whose `timeout` gives up at once the first start of each of
-    Wine's programs in each prefix, its first preparation and its first start, as when it hangs.
-    Each such give-up leaves a step one attempt fewer, so only the tests of run-win32 take it, where
-    Wine is prepared once. It is removed through `add_cleanup`."""
-    tools = scratch_folder(add_cleanup)
-    (tools / "timeout").write_text(
-        "#!/bin/sh\n"
-        'case $3$5 in */wine-preloader*\\\\wineboot.exe | */wine-preloader*\\\\cmd.exe)\n'
-        f'  mark="{tools}/$(printf "%s %s" "$WINEPREFIX" "$5" | cksum | cut -d" " -f1)"\n'
-        '  [ -e "$mark" ] || { : >"$mark"; exit 137; } ;;\n'
-        "esac\n"
-        f'exec {shutil.which("timeout")} "$@"\n')
-    (tools / "timeout").chmod(0o755)
-    return tools
-
-
-# A run of run-win32 takes this many seconds at the most, with its program: three tries of each step
-# of Wine's start, each with its time limit and the end of what it left, take up to 600 s to
-# prepare Wine and 360 s to start it, and the lookup of a name and the end of the run up to 70 s
-# more.
+# A run of run-win32 takes about this many seconds at the most, with its program, where some tries
+# of each step of Wine's start hang and are given up; a slow step is never given up.
 RUN_SECONDS = 1200
 # CTest stops a test of Wine after this many seconds, and the test stops what it runs a minute
 # before, so that it says which run did not end.
@@ -280,6 +326,152 @@ def end_wine(root):
         raise RuntimeError(f"the Wine in {root} does not end: {wine_processes(root)}")
 
 
+# The command lines with which the steps of Wine's start begin: a preparation, a start of its
+# services, and the end of an idle Wine.
+STEP_COMMANDS = ("system32\\wineboot.exe --init", "system32\\cmd.exe /c exit", "wineserver --kill")
+
+
+def is_server(line):
+    return "wineserver" in line.split(" ", 1)[0]
+
+
+class StoppedTries(threading.Thread):
+    """Stops, as a hang does, each process but Wine's server of the first try of each step of the
+    start of the Wine in `root`: those that hold the pipe by which the runner knows the processes of
+    a step, from the try's first process, which the runner starts, until the runner has ended them.
+    It ends through `add_cleanup`."""
+
+    def __init__(self, root, add_cleanup, steps=STEP_COMMANDS[:2]):
+        super().__init__(daemon=True)
+        self.root, self.steps, self.ended = root, steps, threading.Event()
+        # When each step's first try was first stopped, and when its last process was gone.
+        self.hung = {}
+        self.start()
+        add_cleanup(self.finish)
+
+    def run(self):
+        trying, mark, stopped = None, None, set()
+        while not self.ended.wait(0.02):
+            found = wine_processes(self.root)
+            if trying and stopped and not stopped & set(found):
+                self.hung[trying] = (self.hung[trying], time.monotonic())
+                trying, stopped = None, set()
+            for pid, line in found.items():
+                step = next((step for step in self.steps if line.endswith(step)), None)
+                if not trying and step and step not in self.hung and runner_of(pid):
+                    mark = step_mark(runner_of(pid))
+                    if mark:
+                        trying, self.hung[step] = step, time.monotonic()
+            for pid, line in found.items():
+                if trying and step_mark(pid) == mark and not is_server(line):
+                    with contextlib.suppress(ProcessLookupError):
+                        os.kill(pid, signal.SIGSTOP)
+                    stopped.add(pid)
+
+    def finish(self):
+        self.ended.set()
+        self.join(30)
+
+
+def parent(pid):
+    with contextlib.suppress(OSError):
+        return int(Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()[1])
+    return None
+
+
+def runner_of(pid):
+    """The run of run-win32 that started the process, or None."""
+    with contextlib.suppress(OSError):
+        run = parent(pid)
+        if run and b"scripts/run-win32" in Path(f"/proc/{run}/cmdline").read_bytes():
+            return run
+    return None
+
+
+def step_mark(pid):
+    """The pipe on fd 6 of the process, as its device and inode: for a run of run-win32 or a
+    process of its step, the pipe by which it knows the processes of the step."""
+    with contextlib.suppress(OSError):
+        found = os.stat(f"/proc/{pid}/fd/6")
+        if stat.S_ISFIFO(found.st_mode):
+            return found.st_dev, found.st_ino
+    return None
+
+
+class Slowed(threading.Thread):
+    """Stops every process of the Wine in `root` for all but a `factor`th of each second, until
+    Wine is prepared there, as on a machine that many times slower."""
+
+    def __init__(self, root, factor):
+        super().__init__(daemon=True)
+        self.root, self.factor, self.ended = root, factor, threading.Event()
+
+    def signal_all(self, signum):
+        for pid in wine_processes(self.root):
+            with contextlib.suppress(ProcessLookupError):
+                os.kill(pid, signum)
+
+    def run(self):
+        while not self.ended.is_set() and not (self.root / "ready").exists():
+            self.signal_all(signal.SIGSTOP)
+            self.ended.wait(1 - 1 / self.factor)
+            self.signal_all(signal.SIGCONT)
+            self.ended.wait(1 / self.factor)
+        self.signal_all(signal.SIGCONT)
+
+    def __enter__(self):
+        self.start()
+        return self
+
+    def __exit__(self, *_):
+        self.ended.set()
+        self.join(30)
+
+
+def is_step(line):
+    return any(line.endswith(step) for step in STEP_COMMANDS)
+
+
+class SeenProcesses(threading.Thread):
+    """Notes the command line of each process of the Wine in `root`, by whatever spelling of the
+    folder its prefix is named, for which `chosen(line)` holds, while it watches."""
+
+    def __init__(self, root, chosen):
+        super().__init__(daemon=True)
+        self.prefix, self.chosen = root / "prefix", chosen
+        self.seen, self.ended = set(), threading.Event()
+        self.start()
+
+    def of_root(self, entry):
+        for variable in (entry / "environ").read_bytes().split(b"\0"):
+            if variable.startswith(b"WINEPREFIX="):
+                return Path(os.fsdecode(variable[11:])).resolve() == self.prefix
+        return False
+
+    def run(self):
+        while not self.ended.wait(0.01):
+            self.seen |= set(filter(self.chosen, processes(self.of_root).values()))
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.ended.set()
+        self.join(30)
+
+
+def default_runner():
+    """The folder of run-win32's Wine where the caller names none."""
+    cache = os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache"
+    return Path(os.environ.get("WIN32_RUNNER_DIR") or Path(cache) / "tamodata-win32").resolve()
+
+
+def waiting_for_lock(pid):
+    """Whether the process waits for the lock of a file, as /proc/locks lists its waiters."""
+    return any(fields[1:2] == ["->"] and fields[5:6] == [str(pid)]
+               for fields in map(str.split, Path("/proc/locks").read_text().splitlines()))
+
+
 def start_win32(*command, root, **options):
     """Starts scripts/run-win32 with its Wine in `root`, in a process group of its own, as a shell
     starts a command."""
@@ -299,13 +491,6 @@ def finish(started, root):
 def of_session(leader):
     """The command lines, by their ids, of the processes of the session that `leader` leads."""
     return processes(lambda entry: os.getsid(int(entry.name)) == leader)
-
-
-def of_group(leader, words):
-    """The ids of the processes of the process group that `leader` leads whose command line holds
-    `words`."""
-    return [pid for pid, line in processes(
-        lambda entry: os.getpgid(int(entry.name)) == leader).items() if words in line]
 
 
 def end_session(started):
@@ -345,18 +530,18 @@ BATCH_NAMES = ("t.bat", "./t.bat", "t", "u.cmd", "./u.cmd", "u")
 class RunWin32Test(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.path = path_with(hanging_wine(cls.addClassCleanup))
-        # Prepared and started here, Wine says nothing more to the rows, but for a step that hangs.
-        done = run_win32("cmd", "/c", "exit", PATH=cls.path)
+        # Prepared and started here, where the first try of each step hangs, Wine says nothing
+        # more to the rows.
+        StoppedTries(default_runner(), cls.addClassCleanup)
+        done = run_win32("cmd", "/c", "exit")
         if done.returncode != 0:
-            raise RuntimeError(f"Wine does not start: {done.stderr}")
+            raise RuntimeError(f"Wine does not start: {done.returncode} {done.stderr}")
 
     def run_rows(self, rows):
         """Runs each row, a command with its working folder, WINEPATH and any other variables, at
         once with the others, and gives what each did, in their order."""
         def run(command, cwd, winepath, environment=None):
-            return run_win32(*command, cwd=cwd, WINEPATH=winepath, PATH=self.path,
-                             **(environment or {}))
+            return run_win32(*command, cwd=cwd, WINEPATH=winepath, **(environment or {}))
 
         with concurrent.futures.ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
             return list(pool.map(lambda row: run(*row), rows))
@@ -565,7 +750,7 @@ class RunWin32Test(unittest.TestCase):
                 # Wine takes a file without ".exe" only for a program, and a DLL for none.
                 (["./helper.dll", "3"], here, "", 1, no_program("./helper.dll")),
                 (["./helper", "3"], here / "dllonly", "", 1, no_program("./helper")),
-                (["helper", "3"], here / "dllonly", "", 1, ["run-win32: helper does not exist"]),
+                (["helper", "3"], here / "dllonly", "", 1, no_program("helper")),
                 (["helper", "3"], here / "dllbeside", "", 3, []),
                 # A bare name with an extension leads to the first file of that name where Wine
                 # looks, as its path does; without that file, the name does not exist.
@@ -738,6 +923,117 @@ class RunWin32Test(unittest.TestCase):
                 self.assertEqual((done.returncode, script_lines(done)), (status, lines),
                                  done.stderr)
 
+    def test_a_program_with_com_is_taken_before_one_with_exe_and_a_file_in_the_folder_is_named(
+            self):
+        here = scratch_copy(self)
+        exits = win32_program("EXIT_STATUS", "exit_status.exe")
+        helped = win32_program("HELPED_EXIT_STATUS", "helped_exit_status.exe")
+        # In one folder, Wine runs foo.com before foo.exe; across folders, the first folder's.
+        for folder, com, exe in (("ran", exits, helped), ("lacks", helped, exits),
+                                 ("first", None, exits), ("later", helped, None)):
+            (here / folder).mkdir()
+            for extension, program in ((".com", com), (".exe", exe)):
+                if program:
+                    shutil.copy(program, here / folder / f"foo{extension}")
+        (here / "plain").write_text("text\n")
+        lacks = ["run-win32: foo cannot start; these DLLs are neither beside it nor in Wine's "
+                 "system folder:", "  status_helper.dll, needed by foo.com"]
+        rows = [(here / "ran", "", status, status, []) for status in (1, 3, 53)]
+        rows += [(here / "first", str(here / "later"), status, status, []) for status in (1, 53)]
+        rows += [(here / "lacks", "", 3, 53, lacks), (here / "later", str(here / "first"), 3, 53,
+                                                      lacks)]
+        ran = self.run_rows([(["foo", str(status)], cwd, winepath)
+                             for cwd, winepath, status, _, _ in rows])
+        for (cwd, winepath, status, ended, lines), done in zip(rows, ran):
+            with self.subTest(cwd=cwd.name, winepath=winepath, status=status):
+                self.assertEqual((done.returncode, script_lines(done)), (ended, lines),
+                                 done.stderr)
+        # A text that Wine passes over in the working folder, which the user sees there.
+        done = run_win32("plain", "3", cwd=here)
+        self.assertEqual((done.returncode, script_lines(done)),
+                         (1, ["run-win32: plain is not a 32-bit Windows program"]), done.stderr)
+
+    def test_a_signal_at_any_instant_of_its_first_60_ms_ends_the_run_by_it(self):
+        root = default_runner()
+        kinds = [(signum, to_group) for signum in (signal.SIGINT, signal.SIGTERM)
+                 for to_group in (False, True)] * 10
+        for signum, to_group in kinds:
+            delay = random.uniform(0, 0.06)
+            with self.subTest(signum=signum, to_group=to_group, delay=delay):
+                started = start_win32("cmd", "/c", "exit 37", root=root, stdin=subprocess.DEVNULL)
+                self.addCleanup(finish, started, root)
+                time.sleep(delay)
+                (os.killpg if to_group else os.kill)(started.pid, signum)
+                _, stderr = started.communicate(timeout=seconds_left(60))
+                self.assertEqual((started.returncode, stderr), (-signum, ""))
+                self.assertTrue(wait_for(lambda: not wine_processes(root, "exit 37"), 5),
+                                wine_processes(root, "exit 37"))
+
+    def test_only_the_runners_own_words_reach_the_caller(self):
+        slow = str(win32_program("SLOW_EXIT_STATUS", "slow_exit_status.exe"))
+        here = scratch_folder(self.addCleanup)
+        root = default_runner()
+
+        # A program killed by a signal ends the run with 128 and its number, wherever standard
+        # error leads.
+        def killed(redirect):
+            read, write = os.pipe()
+            os.close(read)
+            log = here / f"{len(redirect)}.log"
+            try:
+                started = subprocess.Popen(
+                    ["sh", "-c", f'exec "$0" "$@" {redirect}', ROOT / "scripts/run-win32", slow,
+                     "60", str(len(redirect))], stdout=subprocess.DEVNULL, stderr=write,
+                    start_new_session=True, env=dict(os.environ, WIN32_RUNNER_DIR=str(root),
+                                                     LOG=str(log)))
+            finally:
+                os.close(write)
+            self.addCleanup(finish, started, root)
+            words = f"slow_exit_status.exe 60 {len(redirect)}"
+            if wait_for(lambda: wine_processes(root, words), seconds_left()):
+                for pid in wine_processes(root, words):
+                    os.kill(pid, signal.SIGKILL)
+            return started.wait(seconds_left()), log.read_text() if log.exists() else None
+
+        redirects = ('2>"$LOG"', "2>&-", "2>/dev/full", "")
+        with concurrent.futures.ThreadPoolExecutor(len(redirects)) as pool:
+            ran = list(pool.map(killed, redirects))
+        self.assertEqual(ran, [(137, ""), (137, None), (137, None), (137, None)])
+
+        # A runner folder that the user cannot write, and a home that is not there: a line that
+        # names it and why, and no Wine.
+        locked = scratch_folder(self.addCleanup) / "runner"
+        locked.mkdir()
+        (locked / "used").touch()
+        command = [ROOT / "scripts/run-win32", "cmd", "/c", "exit 3"]
+        if os.geteuid() == 0:
+            command = [shutil.which("setpriv"), "--reuid=65534", "--regid=65534",
+                       "--clear-groups", *command]
+        else:
+            locked.chmod(0o555)
+            self.addCleanup(locked.chmod, 0o755)
+        done = subprocess.run(command, capture_output=True, text=True, check=False, timeout=60,
+                              env=dict(os.environ, WIN32_RUNNER_DIR=str(locked)))
+        self.assertEqual((done.returncode, done.stderr),
+                         (1, f"run-win32: {locked} cannot be used: Permission denied\n"))
+        home = here / "nohome"
+        environment = {name: None for name in ("WIN32_RUNNER_DIR", "XDG_CACHE_HOME")}
+        done = run_win32("cmd", "/c", "exit 3", HOME=str(home), **environment)
+        self.assertEqual((done.returncode, done.stderr), (1, (
+            f"run-win32: {home}/.cache/tamodata-win32 cannot be made: the home folder {home} "
+            "does not exist\n")))
+        self.assertFalse(home.exists())
+        self.assertEqual(wine_processes(locked), {})
+
+        # A fault that the runner did not foresee: a mark of a prepared Wine that is a folder.
+        broken = scratch_runner(self.addCleanup)
+        (broken / "ready").mkdir()
+        done = run_win32("cmd", "/c", "exit 3", WIN32_RUNNER_DIR=str(broken))
+        self.assertEqual(done.returncode, 70, done.stderr)
+        self.assertEqual(done.stderr.splitlines(), [
+            preparing(broken), "run-win32: stopped by a fault of its own: IsADirectoryError: "
+            f"[Errno 21] Is a directory: '{broken}/ready'"])
+
     def test_a_relative_runner_folder_is_taken_from_the_working_folder(self):
         cache = os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache"
         root = Path(os.environ.get("WIN32_RUNNER_DIR") or Path(cache) / "tamodata-win32").absolute()
@@ -750,14 +1046,15 @@ class RunWin32Test(unittest.TestCase):
 
     def test_a_first_run_says_where_it_prepares_wine_and_when_it_tries_again(self):
         root = scratch_runner(self.addCleanup)
-        done = run_win32("cmd", "/c", "exit", WIN32_RUNNER_DIR=str(root), PATH=self.path)
+        StoppedTries(root, self.addCleanup)
+        done = run_win32("cmd", "/c", "exit", WIN32_RUNNER_DIR=str(root))
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertEqual(script_lines(done), [preparing(root)])
-        # Each step that the time limit gave up is said, whatever else hung.
+        # Each step that hung and was given up is said.
         for step in ("preparing", "starting"):
             self.assertIn(f"run-win32: {step} Wine was given up; trying again",
                           done.stderr.splitlines())
-        done = run_win32("cmd", "/c", "exit", WIN32_RUNNER_DIR=str(root), PATH=self.path)
+        done = run_win32("cmd", "/c", "exit", WIN32_RUNNER_DIR=str(root))
         self.assertEqual((done.returncode, script_lines(done)), (0, []), done.stderr)
 
 
@@ -837,8 +1134,8 @@ class WineOfItsOwnTest(unittest.TestCase):
                 return pids if len(pids) >= count else []
             return found
 
-        def of_script(words):
-            return lambda started: of_group(started.pid, words)
+        def waiting(started):
+            return [started.pid] if waiting_for_lock(started.pid) else []
 
         # Ctrl-C, which reaches the whole group, and INT or TERM to the script alone.
         ctrl_c, int_alone, term_alone = (signal.SIGINT, True), (signal.SIGINT, False), (
@@ -891,7 +1188,7 @@ class WineOfItsOwnTest(unittest.TestCase):
         read, write = os.pipe()
         self.addCleanup(os.close, write)
         with open(read) as held:
-            interrupt(of_wine(" cmd /c set /p x="), ctrl_c, "cmd", "/c", "set /p x=", stdin=held)
+            interrupt(of_wine("/c set /p x="), ctrl_c, "cmd", "/c", "set /p x=", stdin=held)
         for kind in (ctrl_c, int_alone, term_alone):
             with self.subTest(kind=kind):
                 self.assertEqual(interrupt(of_wine("slow_exit_status.exe 60 5", 2), kind, slow,
@@ -910,7 +1207,7 @@ class WineOfItsOwnTest(unittest.TestCase):
         with open(root / "lock", "w") as lock:
             fcntl.flock(lock, fcntl.LOCK_EX)
             for kind in (ctrl_c, int_alone, term_alone):
-                interrupt(of_script("flock 9"), kind, "cmd", "/c", "exit")
+                interrupt(waiting, kind, "cmd", "/c", "exit")
         done = run_win32("cmd", "/c", "exit", WIN32_RUNNER_DIR=str(root))
         self.assertEqual((done.returncode, script_lines(done)), (0, []), done.stderr)
 
@@ -926,8 +1223,8 @@ class WineOfItsOwnTest(unittest.TestCase):
         server = wine_processes(root, "wineserver")
         for pid in wine_processes(root, "services.exe"):
             os.kill(pid, signal.SIGKILL)
-        done = run_win32("cmd", "/c", "exit 3", WIN32_RUNNER_DIR=str(root),
-                         PATH=path_with(hanging_wine(self.addCleanup)))
+        StoppedTries(root, self.addCleanup)
+        done = run_win32("cmd", "/c", "exit 3", WIN32_RUNNER_DIR=str(root))
         self.assertEqual((done.returncode, script_lines(done)), (3, []), done.stderr)
         self.assertEqual(wine_processes(root, "wineserver"), server)
         self.assertIn("run-win32: starting Wine was given up; trying again",
@@ -972,7 +1269,7 @@ class WineOfItsOwnTest(unittest.TestCase):
         # run: the script's output closes when it ends, and holds only what the program wrote, and
         # what the emulator may write of it.
         end_wine(root)
-        subprocess.run([root / "usr/lib/wine/wineserver", "-p10"], check=True, timeout=30,
+        subprocess.run(["/usr/lib/wine/wineserver64", "-p10"], check=True, timeout=30,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                        env=dict(os.environ, WINEPREFIX=str(root / "prefix")))
         done, lag = run_timing_output(("cmd", "/c", "echo written"), root)
@@ -1017,18 +1314,33 @@ class WineOfItsOwnTest(unittest.TestCase):
 
     def test_a_tree_that_is_not_whole_is_prepared_anew(self):
         root = self.prepared_runner()
-        wine, unix = "usr/lib/wine", "usr/lib/i386-linux-gnu/wine/i386-unix"
-        # The server of the prepared run still runs for the first, and is ended for the others.
-        rows = (("usr", True), ("usr", False), (f"{wine}/wine", False),
-                (f"{wine}/wine-preloader", False), (f"{wine}/wine-preloader.static", False),
-                (f"{wine}/wineserver", False), (f"{unix}/ntdll.so", False))
-        for part, server_runs in rows:
-            with self.subTest(part=part, server_runs=server_runs):
+        wine, lib = "usr/lib/wine", "usr/lib/i386-linux-gnu/wine"
+        unix, windows = f"{lib}/i386-unix", f"{lib}/i386-windows"
+
+        def removed(part):
+            path = root / part
+            shutil.rmtree(path) if path.is_dir() and not path.is_symlink() else path.unlink()
+
+        def changed(part):
+            with open(root / part, "ab") as file:
+                file.write(b"\0")
+
+        # Each kind of path that the making makes: its folders, links and copies, removed, and a
+        # copy that is no longer the installed file. The server of the prepared run still runs
+        # for the first, and is ended for the others.
+        rows = [("usr", removed, True), ("usr", removed, False)]
+        rows += [(part, removed, False) for part in (
+            f"{wine}/wine", f"{wine}/wine-preloader", f"{wine}/wine-preloader.static",
+            f"{wine}/wineserver", "usr/share/wine", f"{unix}/ntdll.so", unix, windows,
+            f"{windows}/kernel32.dll", f"{unix}/bcrypt.so")]
+        rows += [(part, changed, False) for part in (f"{unix}/ntdll.so",
+                                                     f"{wine}/wine-preloader.static")]
+        for part, change, server_runs in rows:
+            with self.subTest(part=part, change=change.__name__, server_runs=server_runs):
                 self.assertTrue(wine_processes(root, "wineserver"))
                 if not server_runs:
                     end_wine(root)
-                removed = root / part
-                shutil.rmtree(removed) if removed.is_dir() else removed.unlink()
+                change(part)
                 done = run_win32("cmd", "/c", "echo written& exit 3", WIN32_RUNNER_DIR=str(root))
                 self.assertEqual((done.returncode, done.stdout, script_lines(done)),
                                  (3, "written\n", [preparing(root)]), done.stderr)
@@ -1048,9 +1360,6 @@ class WineOfItsOwnTest(unittest.TestCase):
                                      start_new_session=True)
         self.addCleanup(bystander.wait, 30)
         self.addCleanup(bystander.kill)
-
-        def waiting_for_lock(pid):
-            return bool(of_group(pid, "flock 9"))
 
         marks = ("exec 6</dev/null 7</dev/null", "exec 6< <(:)")
         for mark, (signum, status) in ((mark, kind) for mark in marks for kind in (
@@ -1116,25 +1425,18 @@ class WineOfItsOwnTest(unittest.TestCase):
         root = self.prepared_runner()
         link = scratch_folder(self.addCleanup) / "runner"
         link.symlink_to(root)
-        # Each step of Wine that a run takes has a time limit, and here writes itself down.
-        tools = scratch_folder(self.addCleanup)
-        steps = tools / "steps"
-        (tools / "timeout").write_text(
-            f'#!/bin/sh\nprintf "%s\\n" "$*" >>"{steps}"\nexec {shutil.which("timeout")} "$@"\n')
-        (tools / "timeout").chmod(0o755)
-        # On a Wine that a run by the absolute path has left warm, a run by any spelling takes none.
+        # On a Wine that a run by the absolute path has left warm, a run by any spelling takes no
+        # step of Wine's start.
         done = run_win32("cmd", "/c", "exit 3", WIN32_RUNNER_DIR=str(root))
         self.assertEqual((done.returncode, script_lines(done)), (3, []), done.stderr)
         self.assertEqual(len(wine_processes(root, "wineserver", "services.exe")), 2)
         spellings = ((str(root), None), (f"./{root.name}/", root.parent),
                      (f"{root.name}//", root.parent), (str(link), None), (f"{link}/", None))
         for folder, cwd in spellings:
-            with self.subTest(folder=folder):
-                steps.unlink(missing_ok=True)
-                done = run_win32("cmd", "/c", "exit 3", cwd=cwd, WIN32_RUNNER_DIR=folder,
-                                 PATH=path_with(tools))
+            with self.subTest(folder=folder), SeenProcesses(root, is_step) as steps:
+                done = run_win32("cmd", "/c", "exit 3", cwd=cwd, WIN32_RUNNER_DIR=folder)
                 self.assertEqual((done.returncode, script_lines(done)), (3, []), done.stderr)
-                self.assertFalse(steps.exists(), steps.exists() and steps.read_text())
+                self.assertEqual(steps.seen, set())
         # The end of an idle Wine, by another spelling, ends every process of it.
         wine = wine_processes(root)
         os.utime(root / "used", (time.time() - 100,) * 2)
@@ -1152,7 +1454,7 @@ class WineOfItsOwnTest(unittest.TestCase):
                                  wine_processes(root, "wineserver"), seconds_left()))
         os.kill(killed.pid, signal.SIGKILL)
         killed.communicate(timeout=30)
-        left = wine_processes(root, "qemu-i386", "wineserver")
+        left = wine_processes(root)
         self.assertTrue(left)
         # The next run prepares Wine anew, and none of that Wine is left when it starts its own.
         started = start_win32("cmd", "/c", "exit 3", root=root)
@@ -1168,6 +1470,29 @@ class WineOfItsOwnTest(unittest.TestCase):
         stdout, stderr = started.communicate(timeout=seconds_left())
         done = subprocess.CompletedProcess(started.args, started.returncode, stdout, stderr)
         self.assertEqual((done.returncode, script_lines(done)), (3, [preparing(root)]), stderr)
+
+
+class HungStartTest(unittest.TestCase):
+    """The start of a Wine of each test's own that hangs, or runs slowly."""
+
+    def test_a_try_that_stands_still_is_given_up_within_seconds(self):
+        root = scratch_runner(self.addCleanup)
+        stopped = StoppedTries(root, self.addCleanup, steps=STEP_COMMANDS[:1])
+        done = run_win32("cmd", "/c", "exit 3", WIN32_RUNNER_DIR=str(root))
+        self.assertEqual((done.returncode, script_lines(done)), (3, [preparing(root)]),
+                         done.stderr)
+        self.assertEqual(done.stderr.splitlines().count(
+            "run-win32: preparing Wine was given up; trying again"), 1, done.stderr)
+        began, ended = stopped.hung[STEP_COMMANDS[0]]
+        self.assertLess(ended - began, 45)
+
+    def test_a_try_that_runs_slowly_is_not_given_up(self):
+        root = scratch_runner(self.addCleanup)
+        with Slowed(root, 7):
+            done = run_win32("cmd", "/c", "exit 3", WIN32_RUNNER_DIR=str(root))
+        self.assertEqual((done.returncode, script_lines(done)), (3, [preparing(root)]),
+                         done.stderr)
+        self.assertNotIn("given up", done.stderr)
 
 
 def run_test_script(test, *presets, home):
@@ -1224,5 +1549,5 @@ if __name__ == "__main__":
     # that they interrupt, which could then not take it; a shell in a terminal does not.
     signal.signal(signal.SIGINT, signal.default_int_handler)
     names = sys.argv[1:] or ["FormatTest", "SetupTest", "LintTest", "RunWin32UsageTest",
-                             "ScriptLinesTest", "TestScriptTest"]
+                             "StillnessTest", "ScriptLinesTest", "TestScriptTest"]
     unittest.main(argv=[sys.argv[0], *names])
