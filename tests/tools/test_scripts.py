@@ -139,15 +139,18 @@ class RunWin32UsageTest(unittest.TestCase):
 
 # Loads run-win32 as a module, holds its step's mark open, and prints how long a process of the
 # step stands still for it over 1.5 s after a line that the log gains, for each process and line
-# given. A process holds the mark once it has begun, and the log is its standard output.
+# given, and whether the process is taken for Wine's server. A process holds the mark once it has
+# begun, and the log is its standard output.
 STILLNESS_CHECK = """
-import importlib.machinery, importlib.util, json, subprocess, sys, tempfile, time
+import importlib.machinery, importlib.util, json, os, subprocess, sys, tempfile, time
 loader = importlib.machinery.SourceFileLoader("runner", sys.argv[1])
 runner = importlib.util.module_from_spec(importlib.util.spec_from_loader("runner", loader))
 loader.exec_module(runner)
 runner.STEP = runner.Mark(runner.STEP_MARK)
+wineserver = runner.WINESERVER
 
-def still_for(code, line):
+def still_for(code, line, server):
+    runner.WINESERVER = os.path.realpath(sys.executable) if server else wineserver
     with tempfile.TemporaryFile() as log, runner.STEP:
         started = subprocess.Popen([sys.executable, "-c", code], stdout=log,
                                    pass_fds=(runner.STEP_MARK,))
@@ -163,7 +166,7 @@ def still_for(code, line):
         started.wait()
         return seconds
 
-print(json.dumps([still_for(code, line) for code, line in json.loads(sys.argv[2])]))
+print(json.dumps([still_for(*row) for row in json.loads(sys.argv[2])]))
 """
 SPINS = "while True: pass"
 SLEEPS = "import time; time.sleep(60)"
@@ -184,15 +187,17 @@ class StillnessTest(unittest.TestCase):
                   "wine: configuration in L\"/r/prefix\" has been updated.",
                   "wine: starting debugger...")
         # A process that sleeps stands still whatever the log says; one that spins after a crash
-        # but writes a line of its own now and then does not.
-        rows = [(SPINS, line, True) for line in crashes] + [
-            (SPINS, line, False) for line in others] + [(SLEEPS, others[-1], True),
-                                                        (WRITES, crash, False)]
+        # but writes a line of its own now and then does not. The server's time is not the
+        # step's: it wakes now and then while its clients wait on it.
+        rows = [(SPINS, line, False, True) for line in crashes] + [
+            (SPINS, line, False, False) for line in others] + [
+            (SLEEPS, others[-1], False, True), (WRITES, crash, False, False),
+            (SPINS, others[-1], True, True)]
         done = subprocess.run([sys.executable, "-c", STILLNESS_CHECK, ROOT / "scripts/run-win32",
-                               json.dumps([row[:2] for row in rows])], capture_output=True,
+                               json.dumps([row[:3] for row in rows])], capture_output=True,
                               text=True, check=True, timeout=120)
-        for (code, line, still), seconds in zip(rows, json.loads(done.stdout)):
-            with self.subTest(code=code, line=line):
+        for (code, line, server, still), seconds in zip(rows, json.loads(done.stdout)):
+            with self.subTest(code=code, line=line, server=server):
                 if still:
                     self.assertGreater(seconds, 1)
                 else:
