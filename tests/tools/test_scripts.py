@@ -9,6 +9,7 @@ and on a program that is not there. Each works on a copy of the script in a fold
 import concurrent.futures
 import contextlib
 import fcntl
+import functools
 import json
 import os
 import random
@@ -341,56 +342,112 @@ def is_server(line):
 
 
 class StoppedTries(threading.Thread):
-    """Stops, as a hang does, each process but Wine's server of the first try of each step of the
-    start of the Wine in `root`: those that hold the pipe by which the runner knows the processes of
-    a step, from the try's first process, which the runner starts, until the runner has ended them.
-    It ends through `add_cleanup`."""
+    """Stops, as a hang does, each process but Wine's server of the first try of each of `steps`
+    in the Wine in `root`: the try's first process, which a run of run-win32 starts, as soon as it
+    runs, and every process that holds the pipe by which the run knows the processes of its step,
+    until the run has ended them. It ends through `add_cleanup`."""
 
     def __init__(self, root, add_cleanup, steps=STEP_COMMANDS[:2]):
         super().__init__(daemon=True)
         self.root, self.steps, self.ended = root, steps, threading.Event()
-        # When each step's first try was first stopped, and when its last process was gone.
-        self.hung = {}
+        self.mark = f"WINEPREFIX={root}/prefix".encode()
+        # When each step's first try was first stopped, and when its last process was gone; and
+        # the processes stopped so far.
+        self.hung, self.stopped = {}, set()
         self.start()
         add_cleanup(self.finish)
 
+    def first_of_a_try(self, runs):
+        """A step of `steps` that has not hung yet, its first process, and the pipe of its run,
+        where a run has just started one in the Wine in `root`."""
+        for run, pid, line in children_of(runs):
+            step = next((step for step in self.steps if step in line), None)
+            with contextlib.suppress(OSError):
+                if step and step not in self.hung and self.mark in Path(
+                        f"/proc/{pid}/environ").read_bytes().split(b"\0"):
+                    return step, pid, step_mark(run)
+        return None
+
     def run(self):
-        trying, mark, stopped = None, None, set()
-        while not self.ended.wait(0.02):
+        trying, mark, runs, looked, swept = None, None, [], 0, 0
+        # Once every step has hung, it ends, and leaves its time to the watches of other tests.
+        while not self.ended.wait(0.002) and not all(
+                isinstance(self.hung.get(step), tuple) for step in self.steps):
+            now = time.monotonic()
+            if now - looked > 0.05:
+                runs, looked = runs_of_run_win32(), now
+            if not trying:
+                first = self.first_of_a_try(runs)
+                if first and first[2]:
+                    trying, pid, mark = first
+                    os.kill(pid, signal.SIGSTOP)
+                    self.hung[trying], self.stopped = now, {pid}
+                continue
+            if now - swept < 0.02:
+                continue
+            swept = now
             found = wine_processes(self.root)
-            if trying and stopped and not stopped & set(found):
+            if not self.stopped & set(found):
                 self.hung[trying] = (self.hung[trying], time.monotonic())
-                trying, stopped = None, set()
+                trying = None
+                continue
             for pid, line in found.items():
-                step = next((step for step in self.steps if line.endswith(step)), None)
-                if not trying and step and step not in self.hung and runner_of(pid):
-                    mark = step_mark(runner_of(pid))
-                    if mark:
-                        trying, self.hung[step] = step, time.monotonic()
-            for pid, line in found.items():
-                if trying and step_mark(pid) == mark and not is_server(line):
+                if step_mark(pid) == mark and not is_server(line):
                     with contextlib.suppress(ProcessLookupError):
                         os.kill(pid, signal.SIGSTOP)
-                    stopped.add(pid)
+                    self.stopped.add(pid)
 
     def finish(self):
         self.ended.set()
         self.join(30)
 
 
-def parent(pid):
-    with contextlib.suppress(OSError):
-        return int(Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()[1])
-    return None
+def runs_of_run_win32():
+    return [pid for pid, line in processes(lambda entry: True).items()
+            if "scripts/run-win32" in line]
 
 
-def runner_of(pid):
-    """The run of run-win32 that started the process, or None."""
-    with contextlib.suppress(OSError):
-        run = parent(pid)
-        if run and b"scripts/run-win32" in Path(f"/proc/{run}/cmdline").read_bytes():
-            return run
-    return None
+def children_of(runs):
+    """Each process that one of `runs` has started, with that run and its command line."""
+    for run in runs:
+        with contextlib.suppress(OSError):
+            for pid in map(int, Path(f"/proc/{run}/task/{run}/children").read_text().split()):
+                with contextlib.suppress(OSError):
+                    yield run, pid, Path(f"/proc/{pid}/cmdline").read_bytes().replace(
+                        b"\0", b" ").decode(errors="replace").strip()
+
+
+class StepsOfRuns(threading.Thread):
+    """Notes the command line of each step of Wine's start that a run of run-win32 starts in the
+    Wine in `root`, by whatever spelling of the folder its prefix is named, while it watches,
+    looking each 2 ms, so that none is over before it is seen."""
+
+    def __init__(self, root):
+        super().__init__(daemon=True)
+        self.prefix, self.seen, self.ended = root / "prefix", set(), threading.Event()
+        self.start()
+
+    def of_root(self, pid):
+        with contextlib.suppress(OSError):
+            for variable in Path(f"/proc/{pid}/environ").read_bytes().split(b"\0"):
+                if variable.startswith(b"WINEPREFIX="):
+                    return Path(os.fsdecode(variable[11:])).resolve() == self.prefix
+        return False
+
+    def run(self):
+        runs, looked = [], 0
+        while not self.ended.wait(0.002):
+            if time.monotonic() - looked > 0.05:
+                runs, looked = runs_of_run_win32(), time.monotonic()
+            self.seen |= {line for _, pid, line in children_of(runs)
+                          if any(step in line for step in STEP_COMMANDS) and self.of_root(pid)}
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.ended.set()
+        self.join(30)
 
 
 def step_mark(pid):
@@ -433,8 +490,8 @@ class Slowed(threading.Thread):
         self.join(30)
 
 
-def is_step(line):
-    return any(line.endswith(step) for step in STEP_COMMANDS)
+def is_emulated(line):
+    return line.startswith("qemu-i386 ")
 
 
 class SeenProcesses(threading.Thread):
@@ -463,6 +520,17 @@ class SeenProcesses(threading.Thread):
     def __exit__(self, *_):
         self.ended.set()
         self.join(30)
+
+
+@functools.cache
+def kernel_runs_32_bit():
+    return subprocess.run(["/usr/lib/wine/wine", "--version"], capture_output=True,
+                          check=False).returncode == 0
+
+
+def emulated():
+    """Whether run-win32 runs Wine under the emulator."""
+    return os.environ.get("WIN32_RUNNER_EMULATE") == "1" or not kernel_runs_32_bit()
 
 
 def default_runner():
@@ -1142,6 +1210,11 @@ class WineOfItsOwnTest(unittest.TestCase):
         def waiting(started):
             return [started.pid] if waiting_for_lock(started.pid) else []
 
+        def held_at(step):
+            """A step that may be over too soon to be seen, held where it begins."""
+            holding = StoppedTries(root, self.addCleanup, steps=(step,))
+            return lambda started: sorted(holding.stopped) if holding.hung else []
+
         # Ctrl-C, which reaches the whole group, and INT or TERM to the script alone.
         ctrl_c, int_alone, term_alone = (signal.SIGINT, True), (signal.SIGINT, False), (
             signal.SIGTERM, False)
@@ -1182,7 +1255,7 @@ class WineOfItsOwnTest(unittest.TestCase):
         # is from that working folder too.
         for kind in (ctrl_c, term_alone):
             end_wine(root)
-            interrupt(of_wine("system32\\cmd.exe /c exit"), kind, slow, "0", "7")
+            interrupt(held_at("system32\\cmd.exe /c exit"), kind, slow, "0", "7")
             self.assertTrue(wait_for(lambda: not wine_processes(root), 5), wine_processes(root))
         done = run_win32(slow, "0", "3", cwd=here, WIN32_RUNNER_DIR=str(root))
         self.assertEqual((done.returncode, done.stdout, script_lines(done)),
@@ -1207,7 +1280,7 @@ class WineOfItsOwnTest(unittest.TestCase):
                         wine_processes(root))
         # The lookup after a status of 1.
         for kind in (ctrl_c, term_alone):
-            interrupt(of_wine("system32\\winepath.exe -u -- "), kind, "cmd", "/c", "exit 1")
+            interrupt(held_at("system32\\winepath.exe -u -- "), kind, "cmd", "/c", "exit 1")
         # Waiting for another run's preparation.
         with open(root / "lock", "w") as lock:
             fcntl.flock(lock, fcntl.LOCK_EX)
@@ -1317,7 +1390,50 @@ class WineOfItsOwnTest(unittest.TestCase):
                 self.assertIsNotNone(lag, wine_processes(root))
                 self.assertLess(lag, 5)
 
+    def test_wine_runs_natively_where_the_kernel_allows_and_under_the_emulator_when_asked(self):
+        if not kernel_runs_32_bit():
+            self.skipTest("the kernel starts no 32-bit processes, so Wine runs emulated alone")
+        for emulate in (None, "1"):
+            with self.subTest(emulate=emulate):
+                root = scratch_runner(self.addCleanup)
+                ran = []
+                with SeenProcesses(root, is_emulated) as emulator:
+                    for _ in range(2):
+                        ran.append(run_win32("cmd", "/c", "exit 3", WIN32_RUNNER_DIR=str(root),
+                                             WIN32_RUNNER_EMULATE=emulate))
+                self.assertEqual([(done.returncode, script_lines(done)) for done in ran],
+                                 [(3, [preparing(root)]), (3, [])], [ran[0].stderr])
+                self.assertEqual(bool(emulator.seen), emulate == "1", emulator.seen)
+
+    def test_a_folder_prepared_on_one_route_serves_the_other(self):
+        if not kernel_runs_32_bit():
+            self.skipTest("the kernel starts no 32-bit processes, so Wine runs emulated alone")
+        # The other route starts the Wine of the first, or Wine anew once its server has ended,
+        # and makes no prefix anew, as Wine would say in the log; the emulated route makes its
+        # tree when it first comes.
+        def prefixes_made(root):
+            return (root / "start.log").read_text().count("created the configuration directory")
+
+        for first, then in (("1", "0"), ("0", "1")):
+            root = scratch_runner(self.addCleanup)
+            done = run_win32("cmd", "/c", "exit 3", WIN32_RUNNER_DIR=str(root),
+                             WIN32_RUNNER_EMULATE=first)
+            self.assertEqual((done.returncode, script_lines(done)), (3, [preparing(root)]),
+                             done.stderr)
+            tree = [preparing(root)] if then == "1" else []
+            for server, lines in (("running", tree), ("ended", [])):
+                with self.subTest(first=first, then=then, server=server):
+                    if server == "ended":
+                        end_wine(root)
+                    done = run_win32("cmd", "/c", "echo written& exit 4",
+                                     WIN32_RUNNER_DIR=str(root), WIN32_RUNNER_EMULATE=then)
+                    self.assertEqual((done.returncode, done.stdout, script_lines(done),
+                                      prefixes_made(root)), (4, "written\n", lines, 1),
+                                     done.stderr)
+
     def test_a_tree_that_is_not_whole_is_prepared_anew(self):
+        if not emulated():
+            self.skipTest("natively Wine runs as it is installed, without the tree of links")
         root = self.prepared_runner()
         wine, lib = "usr/lib/wine", "usr/lib/i386-linux-gnu/wine"
         unix, windows = f"{lib}/i386-unix", f"{lib}/i386-windows"
@@ -1438,7 +1554,7 @@ class WineOfItsOwnTest(unittest.TestCase):
         spellings = ((str(root), None), (f"./{root.name}/", root.parent),
                      (f"{root.name}//", root.parent), (str(link), None), (f"{link}/", None))
         for folder, cwd in spellings:
-            with self.subTest(folder=folder), SeenProcesses(root, is_step) as steps:
+            with self.subTest(folder=folder), StepsOfRuns(root) as steps:
                 done = run_win32("cmd", "/c", "exit 3", cwd=cwd, WIN32_RUNNER_DIR=folder)
                 self.assertEqual((done.returncode, script_lines(done)), (3, []), done.stderr)
                 self.assertEqual(steps.seen, set())
