@@ -181,7 +181,8 @@ class StillnessTest(unittest.TestCase):
         crash = ("wine: Unhandled exception 0x00000003 in thread 104 at address 7B012345 "
                  "(thread 0104), starting debugger...")
         crashes = (crash, "wine: Unhandled page fault on read access to 00000000 at address "
-                          "7B012345 (thread 0104), starting debugger...")
+                          "7B012345 (thread 0104), starting debugger...",
+                   "wine: Assertion failed at address 0782A5A2 (thread 00b8), starting debugger...")
         others = ("Unhandled exception 0x00000003, starting debugger...",
                   " wine: Unhandled exception 0x00000003, starting debugger...",
                   "wine: Unhandled exception 0x00000003 in thread 104",
