@@ -172,6 +172,9 @@ print(json.dumps([still_for(*row) for row in json.loads(sys.argv[2])]))
 SPINS = "while True: pass"
 SLEEPS = "import time; time.sleep(60)"
 WRITES = "import time\nwhile True: print(end='.', flush=True); time.sleep(0.3)"
+# Runs a fifth of the time, as a try that runs slowly does.
+SLOW = ("import time\nwhile True:\n    end = time.monotonic() + 0.05\n"
+        "    while time.monotonic() < end: pass\n    time.sleep(0.2)")
 
 
 class StillnessTest(unittest.TestCase):
@@ -189,12 +192,12 @@ class StillnessTest(unittest.TestCase):
                   "wine: configuration in L\"/r/prefix\" has been updated.",
                   "wine: starting debugger...")
         # A process that sleeps stands still whatever the log says; one that spins after a crash
-        # but writes a line of its own now and then does not. The server's time is not the
-        # step's: it wakes now and then while its clients wait on it.
+        # but writes a line of its own now and then does not, nor one that runs slowly. The
+        # server's time is not the step's: it wakes now and then while its clients wait on it.
         rows = [(SPINS, line, False, True) for line in crashes] + [
             (SPINS, line, False, False) for line in others] + [
             (SLEEPS, others[-1], False, True), (WRITES, crash, False, False),
-            (SPINS, others[-1], True, True)]
+            (SLOW, crash, False, False), (SPINS, others[-1], True, True)]
         done = subprocess.run([sys.executable, "-c", STILLNESS_CHECK, ROOT / "scripts/run-win32",
                                json.dumps([row[:3] for row in rows])], capture_output=True,
                               text=True, check=True, timeout=120)
