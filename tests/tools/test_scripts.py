@@ -421,39 +421,6 @@ def children_of(runs):
                         b"\0", b" ").decode(errors="replace").strip()
 
 
-class StepsOfRuns(threading.Thread):
-    """Notes the command line of each step of Wine's start that a run of run-win32 starts in the
-    Wine in `root`, by whatever spelling of the folder its prefix is named, while it watches,
-    looking each 2 ms, so that none is over before it is seen."""
-
-    def __init__(self, root):
-        super().__init__(daemon=True)
-        self.prefix, self.seen, self.ended = root / "prefix", set(), threading.Event()
-        self.start()
-
-    def of_root(self, pid):
-        with contextlib.suppress(OSError):
-            for variable in Path(f"/proc/{pid}/environ").read_bytes().split(b"\0"):
-                if variable.startswith(b"WINEPREFIX="):
-                    return Path(os.fsdecode(variable[11:])).resolve() == self.prefix
-        return False
-
-    def run(self):
-        runs, looked = [], 0
-        while not self.ended.wait(0.002):
-            if time.monotonic() - looked > 0.05:
-                runs, looked = runs_of_run_win32(), time.monotonic()
-            self.seen |= {line for _, pid, line in children_of(runs)
-                          if any(step in line for step in STEP_COMMANDS) and self.of_root(pid)}
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *_):
-        self.ended.set()
-        self.join(30)
-
-
 def step_mark(pid):
     """The pipe on fd 6 of the process, as its device and inode: for a run of run-win32 or a
     process of its step, the pipe by which it knows the processes of the step."""
@@ -498,25 +465,38 @@ def is_emulated(line):
     return line.startswith("qemu-i386 ")
 
 
+def prefix_of(pid):
+    """The real path of the prefix that the process names in WINEPREFIX, or None."""
+    with contextlib.suppress(OSError):
+        for variable in Path(f"/proc/{pid}/environ").read_bytes().split(b"\0"):
+            if variable.startswith(b"WINEPREFIX="):
+                return Path(os.fsdecode(variable[11:])).resolve()
+    return None
+
+
 class SeenProcesses(threading.Thread):
     """Notes the command line of each process of the Wine in `root`, by whatever spelling of the
-    folder its prefix is named, for which `chosen(line)` holds, while it watches."""
+    folder its prefix is named, for which `chosen(line)` holds, while it watches. With
+    `started_by_runs`, it notes only what a run of run-win32 starts, looking each 2 ms, so that
+    none is over before it is seen."""
 
-    def __init__(self, root, chosen):
+    def __init__(self, root, chosen, started_by_runs=False):
         super().__init__(daemon=True)
-        self.prefix, self.chosen = root / "prefix", chosen
+        self.prefix, self.chosen, self.started_by_runs = root / "prefix", chosen, started_by_runs
         self.seen, self.ended = set(), threading.Event()
         self.start()
 
-    def of_root(self, entry):
-        for variable in (entry / "environ").read_bytes().split(b"\0"):
-            if variable.startswith(b"WINEPREFIX="):
-                return Path(os.fsdecode(variable[11:])).resolve() == self.prefix
-        return False
-
     def run(self):
-        while not self.ended.wait(0.01):
-            self.seen |= set(filter(self.chosen, processes(self.of_root).values()))
+        runs, looked = [], 0
+        while not self.ended.wait(0.002 if self.started_by_runs else 0.01):
+            if not self.started_by_runs:
+                found = processes(lambda entry: prefix_of(entry.name) == self.prefix).values()
+            else:
+                if time.monotonic() - looked > 0.05:
+                    runs, looked = runs_of_run_win32(), time.monotonic()
+                found = [line for _, pid, line in children_of(runs)
+                         if prefix_of(pid) == self.prefix]
+            self.seen |= set(filter(self.chosen, found))
 
     def __enter__(self):
         return self
@@ -524,6 +504,10 @@ class SeenProcesses(threading.Thread):
     def __exit__(self, *_):
         self.ended.set()
         self.join(30)
+
+
+def is_step(line):
+    return any(step in line for step in STEP_COMMANDS)
 
 
 @functools.cache
@@ -1031,20 +1015,24 @@ class RunWin32Test(unittest.TestCase):
                          (1, ["run-win32: plain is not a 32-bit Windows program"]), done.stderr)
 
     def test_a_signal_at_any_instant_of_its_first_60_ms_ends_the_run_by_it(self):
-        root = default_runner()
         kinds = [(signum, to_group) for signum in (signal.SIGINT, signal.SIGTERM)
-                 for to_group in (False, True)] * 10
-        for signum, to_group in kinds:
+                 for to_group in (False, True)]
+        # On the warm Wine, and at a first preparation, which may say that it prepares Wine.
+        for fresh, signum, to_group in [(False, *kind) for kind in kinds * 10] + [
+                (True, *kind) for kind in kinds * 2]:
             delay = random.uniform(0, 0.06)
-            with self.subTest(signum=signum, to_group=to_group, delay=delay):
+            with self.subTest(fresh=fresh, signum=signum, to_group=to_group, delay=delay):
+                root = scratch_runner(self.addCleanup) if fresh else default_runner()
                 started = start_win32("cmd", "/c", "exit 37", root=root, stdin=subprocess.DEVNULL)
                 self.addCleanup(finish, started, root)
                 time.sleep(delay)
                 (os.killpg if to_group else os.kill)(started.pid, signum)
                 _, stderr = started.communicate(timeout=seconds_left(60))
-                self.assertEqual((started.returncode, stderr), (-signum, ""))
-                self.assertTrue(wait_for(lambda: not wine_processes(root, "exit 37"), 5),
-                                wine_processes(root, "exit 37"))
+                said = [preparing(root)] if fresh and stderr else []
+                self.assertEqual((started.returncode, stderr.splitlines()), (-signum, said))
+                words = "" if fresh else "exit 37"
+                self.assertTrue(wait_for(lambda: not wine_processes(root, words), 5),
+                                wine_processes(root, words))
 
     def test_only_the_runners_own_words_reach_the_caller(self):
         slow = str(win32_program("SLOW_EXIT_STATUS", "slow_exit_status.exe"))
@@ -1558,7 +1546,8 @@ class WineOfItsOwnTest(unittest.TestCase):
         spellings = ((str(root), None), (f"./{root.name}/", root.parent),
                      (f"{root.name}//", root.parent), (str(link), None), (f"{link}/", None))
         for folder, cwd in spellings:
-            with self.subTest(folder=folder), StepsOfRuns(root) as steps:
+            with self.subTest(folder=folder), SeenProcesses(root, is_step,
+                                                            started_by_runs=True) as steps:
                 done = run_win32("cmd", "/c", "exit 3", cwd=cwd, WIN32_RUNNER_DIR=folder)
                 self.assertEqual((done.returncode, script_lines(done)), (3, []), done.stderr)
                 self.assertEqual(steps.seen, set())
